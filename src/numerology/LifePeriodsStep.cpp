@@ -1,0 +1,39 @@
+#include "numerology/LifePeriodsStep.h"
+
+#include "numerology/Reductions.h"
+#include "records/Bytes.h"
+#include "records/Records.h"
+
+namespace numchart {
+namespace {
+
+std::int32_t TwoDigitSum(std::int32_t value) { return value / 10 + value % 10; }
+
+std::string PeriodRecord(std::int32_t age, std::int32_t raw) {
+  return kRecordBreak + ":" + Decimal(age) + "(" + Decimal(raw) + ")" +
+         Decimal(ReduceToDigit(raw)) + "#";
+}
+
+}  // namespace
+
+void LifePeriodsStep(RunContext& context) {
+  WorkBuffer& buffer = context.buffer;
+  const RunValues& values = context.values;
+  buffer.SetCursor(0);
+  buffer.SkipTo('!');
+  const std::int32_t firstPeriodEnd = 36 - buffer.ReadNumber();
+  buffer.AppendText(kRecordBreak + "." + Decimal(firstPeriodEnd) + "#");
+
+  const std::int32_t month = TwoDigitSum(values.birthMonth);
+  const std::int32_t day = TwoDigitSum(values.birthDay);
+  const std::int32_t year = SplitYearSum(values.birthYear);
+  const std::int32_t first = month + day;
+  const std::int32_t second = day + year;
+  const std::int32_t third = ReduceToDigit(first) + ReduceToDigit(second);
+  const std::int32_t fourth = month + year;
+  buffer.AppendText(PeriodRecord(firstPeriodEnd, first) + PeriodRecord(firstPeriodEnd + 9, second) +
+                    PeriodRecord(firstPeriodEnd + 18, third) +
+                    PeriodRecord(firstPeriodEnd + 27, fourth));
+}
+
+}  // namespace numchart
