@@ -1,1 +1,103 @@
-namespace numchart {}
+#include "app/Run.h"
+
+#include "Cina/ChineseYearStep.h"
+#include "app/FieldChecks.h"
+#include "numerology/BirthDataStep.h"
+#include "numerology/LifePeriodsStep.h"
+#include "numerology/NameNumbers.h"
+#include "records/RecordFiles.h"
+#include "records/Records.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+// Remembers whether the calculation reported bad input.
+class MessageWatch : public RunHooks {
+ public:
+  explicit MessageWatch(RunHooks& inner) : inner_(inner) {}
+  void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
+  void ProcessPendingEvents() override { inner_.ProcessPendingEvents(); }
+  void RequestQuit() override {
+    quitRequested = true;
+    inner_.RequestQuit();
+  }
+  bool quitRequested = false;
+
+ private:
+  RunHooks& inner_;
+};
+
+// The header "day.month.year# FULL NAME(sl.BIRTH SURNAME) #" in the buffer and the first
+// form of "vydata.123": "# FIRST BIRTHSURNAME #".
+void WriteHeader(RunContext& context, const RunFields& fields, const RunSettings& settings) {
+  WorkBuffer& buffer = context.buffer;
+  ScratchText& scratch = context.scratch;
+  buffer.Clear();
+  scratch.KeepDigitsAndDots(fields.day + "." + fields.month + "." + fields.year);
+  buffer.AppendText(scratch.AsCharacters() + "# ");
+  scratch.CopyToScratch(fields.fullName);
+  buffer.AppendText(scratch.AsCharacters());
+
+  const std::string firstName = fields.fullName.substr(0, fields.fullName.find(' '));
+  scratch.CopyToScratch(fields.birthSurname);
+  buffer.AppendText("(sl." + scratch.AsCharacters() + ") #");
+  WriteFreshFile(settings.directory / kVydataFile,
+                 "# " + firstName + " " + scratch.AsCharacters() + " #");
+}
+
+// The hour goes through "hodina.dat" and comes back as two numbers: the first run of digits
+// is the hour, the run after the one separator character the minute.
+void ReadHourBack(RunContext& context, const RunFields& fields, const RunSettings& settings) {
+  const std::filesystem::path path = settings.directory / kHourFile;
+  context.scratch.CopyToScratch(fields.hour);
+  const std::string hour = context.scratch.AsCharacters();
+  WriteFreshFile(path, hour.empty() ? hour : hour + kRecordBreak);
+  TextFileReader file(path);
+  context.values.hour = ReadFileNumber(file);
+  context.values.minute = ReadFileNumber(file);
+  DeleteFile(path);
+}
+
+}  // namespace
+
+RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSettings& settings,
+                     RunHooks& hooks) {
+  RunResult result;
+  result.fields = fields;
+  if (fields.fullName.find(' ') == std::string::npos) {
+    hooks.ShowMessage(kNameWithoutBlankMessage);
+    result.refused = true;
+    return result;
+  }
+  if (const auto refusal = CheckFields(fields)) {
+    hooks.ShowMessage(*refusal);
+    result.refused = true;
+    return result;
+  }
+  for (std::string* text : {&result.fields.fullName, &result.fields.birthSurname,
+                            &result.fields.place}) {
+    *text = UpperCaseWindows1250(*text);
+  }
+
+  MessageWatch watch(hooks);
+  WriteHeader(context, result.fields, settings);
+  ReadHourBack(context, result.fields, settings);
+  BirthDataStep(context, watch);
+  ChineseYearStep(context);
+  LifePeriodsStep(context);
+  SaveFile(context.buffer, settings.directory / kStreamFile);
+  result.recordStream = context.buffer.Bytes();
+
+  LoadFile(context.buffer, settings.directory / kVydataFile);
+  NameNumbers(context);
+  SaveFile(context.buffer, settings.directory / kVydataFile);
+  result.vydata = context.buffer.Bytes();
+
+  DeleteFile(settings.directory / kStreamFile);
+  DeleteFile(settings.directory / kVydataFile);
+  result.inputMessages = watch.quitRequested;
+  return result;
+}
+
+}  // namespace numchart

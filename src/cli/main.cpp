@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "cli/CliRun.h"
+
+int main(int argc, char** argv) { return numchart::RunCli(argc, argv); }

@@ -1,0 +1,88 @@
+#include "cli/CliOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <variant>
+
+namespace numchart {
+
+const char* const kCliUsage =
+    "Pouzitie:\n"
+    "  numchart-cli [--day D] [--month M] [--year Y] [--name \"MENO PRIEZVISKO\"]\n"
+    "               [--birth-surname S] [--hour TEXT] [--place P] [--today YYYY-MM-DD]\n"
+    "               [--records FILE|-] [--vydata FILE|-] [--buffer FILE|-]\n"
+    "               [--draw-list FILE|-] [--label FILE|-] [--output FILE.jpg|.jpeg|.png]\n"
+    "  numchart-cli --help | --version\n"
+    "\n"
+    "Vypocita horoskop z udajov, ako by ich clovek napisal do okna programu.\n"
+    "Navratove hodnoty: 0 hotovo, 4 hotovo s chybami vstupu, 3 vstup odmietnuty,\n"
+    "2 chybne pouzitie, 1 chyba vstupu/vystupu.\n";
+
+namespace {
+
+using TextMember = std::string CliOptions::*;
+using DateMember = std::optional<std::string> CliOptions::*;
+using FlagMember = bool CliOptions::*;
+
+struct OptionSpec {
+  std::string_view name;
+  std::variant<TextMember, DateMember, FlagMember> target;
+};
+
+constexpr std::array<OptionSpec, 17> kOptions{{
+    {"--day", &CliOptions::day},
+    {"--month", &CliOptions::month},
+    {"--year", &CliOptions::year},
+    {"--name", &CliOptions::name},
+    {"--birth-surname", &CliOptions::birthSurname},
+    {"--hour", &CliOptions::hour},
+    {"--place", &CliOptions::place},
+    {"--today", &CliOptions::today},
+    {"--records", &CliOptions::recordsPath},
+    {"--vydata", &CliOptions::vydataPath},
+    {"--buffer", &CliOptions::bufferPath},
+    {"--draw-list", &CliOptions::drawListPath},
+    {"--label", &CliOptions::labelPath},
+    {"--output", &CliOptions::outputPath},
+    {"--help", &CliOptions::help},
+    {"--version", &CliOptions::version},
+    {"-h", &CliOptions::help},
+}};
+
+}  // namespace
+
+CliParse ParseCliArguments(int argc, const char* const* argv) {
+  CliParse parse;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    std::optional<std::string> inlineValue;
+    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
+      inlineValue = std::string(argument.substr(equals + 1));
+      argument = argument.substr(0, equals);
+    }
+    const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                   [&](const OptionSpec& o) { return o.name == argument; });
+    if (spec == kOptions.end()) {
+      parse.error = "Neznama volba " + std::string(argument) + "!";
+      return parse;
+    }
+    if (const auto* flag = std::get_if<FlagMember>(&spec->target)) {
+      parse.options.*(*flag) = true;
+      continue;
+    }
+    if (!inlineValue && i + 1 >= argc) {
+      parse.error = "Volbe " + std::string(argument) + " chyba hodnota!";
+      return parse;
+    }
+    std::string value = inlineValue ? *inlineValue : std::string(argv[++i]);
+    if (const auto* text = std::get_if<TextMember>(&spec->target)) {
+      parse.options.*(*text) = std::move(value);
+    } else {
+      parse.options.*std::get<DateMember>(spec->target) = std::move(value);
+    }
+  }
+  return parse;
+}
+
+}  // namespace numchart

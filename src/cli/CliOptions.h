@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace numchart {
+
+// What the command line asked for; texts as given (UTF-8).
+struct CliOptions {
+  std::optional<std::string> day, month, year;  // left out: a field never focused
+  std::string name, birthSurname, hour, place;
+  std::string today;  // YYYY-MM-DD, empty for the system clock
+  std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath;
+  bool help = false;
+  bool version = false;
+};
+
+struct CliParse {
+  CliOptions options;
+  std::optional<std::string> error;  // a usage error
+};
+
+CliParse ParseCliArguments(int argc, const char* const* argv);
+
+extern const char* const kCliUsage;
+
+}  // namespace numchart

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliProcess.h"
+
+namespace numchart {
+namespace {
+
+using testing::RunCliProcess;
+
+const std::vector<std::string> kWorkedExample = {"--day", "07", "--month", "3", "--year",
+                                                 "1968", "--name", "jan novak",
+                                                 "--birth-surname", "kral"};
+
+std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+TEST(CliTest, PrintsTheRecordStreamAndTheNameFile) {
+  const auto records = RunCliProcess(With(kWorkedExample, {"--records", "-"}));
+  EXPECT_EQ(records.status, 0) << records.err;
+  EXPECT_TRUE(records.out.starts_with("7.3.1968# JAN NOVAK(sl.KRAL) #\r\n!7(34)#\r\n"));
+  EXPECT_TRUE(records.out.ends_with("\r\n:56(27)9#"));
+
+  const auto vydata = RunCliProcess(With(kWorkedExample, {"--vydata=-"}));
+  EXPECT_EQ(vydata.out, "# JAN KRAL #\r\n*2(7)#\r\n^2#\r\n&22(22)#");
+}
+
+TEST(CliTest, WritesOutputFiles) {
+  const auto outcome = RunCliProcess(With(kWorkedExample, {"--records", "records.bin"}));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(testing::ReadWholeFile("records.bin").substr(0, 8), "7.3.1968");
+}
+
+TEST(CliTest, ExitStatusesAndMessages) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* errStart;
+  } cases[] = {
+      {With(kWorkedExample, {"--month", "13", "--hour", "25"}), 4,
+       "Chybne zadany mesiac!\nChybne zadana hodina!\n"},
+      {{"--name", "jan"}, 3, "Zadane vstupne udaje su chybne!\n"},
+      {{"--day", "7", "--month", "3"}, 3, "Zadane vstupne udaje su chybne!\n"},
+      {With(kWorkedExample, {"--name", "jan 中"}), 3,
+       "Znak \"中\" v poli Meno a priezvisko sa neda zapisat v kodovani windows-1250!\n"},
+      {With(kWorkedExample, {"--birth-surname", "k#"}), 3,
+       "Znak # v poli Rodne priezvisko nie je dovoleny!\n"},
+      {With(kWorkedExample, {"--day", "7a"}), 2, "Volba --day berie iba cislice!\n"},
+      {{"--frobnicate"}, 2, "Neznama volba --frobnicate!\n"},
+      {{"--name"}, 2, "Volbe --name chyba hodnota!\n"},
+      {With(kWorkedExample, {"--records", "/nonexistent/dir/records"}), 1, "Subor "},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = RunCliProcess(c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << outcome.err;
+    EXPECT_TRUE(outcome.err.starts_with(c.errStart)) << outcome.err;
+  }
+}
+
+TEST(CliTest, SlovakNamesReachTheStreamInWindows1250) {
+  const auto outcome = RunCliProcess(
+      {"--day", "1", "--month", "1", "--year", "2000", "--name", "Ľubo Šťastný", "--records", "-"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(outcome.out.starts_with("1.1.2000# \xBC" "UBO \x8A\x8D" "ASTN\xDD(sl.) #"))
+      << outcome.out;
+}
+
+TEST(CliTest, HelpAndVersion) {
+  EXPECT_EQ(RunCliProcess({"--help"}).status, 0);
+  EXPECT_NE(RunCliProcess({"--help"}).out.find("--records FILE|-"), std::string::npos);
+  EXPECT_EQ(RunCliProcess({"--version"}).out, "numchart-cli 0.1.0\n");
+}
+
+TEST(CliTest, LeavesNoShortLivedFileBehind) {
+  std::filesystem::create_directories("tmp");
+  const auto outcome = RunCliProcess(kWorkedExample, "TMPDIR=tmp");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+  EXPECT_TRUE(!std::filesystem::exists("os.123") && !std::filesystem::exists("vydata.123"));
+}
+
+}  // namespace
+}  // namespace numchart

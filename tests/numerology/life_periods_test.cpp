@@ -1,0 +1,34 @@
+#include "numerology/LifePeriodsStep.h"
+
+#include <gtest/gtest.h>
+
+#include "StreamTestSupport.h"
+
+namespace numchart {
+namespace {
+
+TEST(LifePeriodsTest, YearOfChangeAndTheFourCycles) {
+  const struct {
+    const char* dateSumRecord;
+    std::int32_t day, month, year;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"!1(28)#", 12, 3, 1975, {".35#", ":35(6)6#", ":44(25)7#", ":53(13)4#", ":62(25)7#"}},
+      {"!6(42)#", 29, 12, 1999, {".30#", ":30(14)5#", ":39(39)3#", ":48(8)8#", ":57(31)4#"}},
+      {"!1(37)#", 19, 10, 1988, {".35#", ":35(11)2#", ":44(36)9#", ":53(11)2#", ":62(27)9#"}},
+      {"!7(34)#", 7, 3, 1968, {".29#", ":29(10)1#", ":38(31)4#", ":47(5)5#", ":56(27)9#"}},
+  };
+  for (const auto& c : cases) {
+    RunContext context = testing::ContextWithHeader(std::string("header\r\n") + c.dateSumRecord);
+    context.values.birthDay = c.day;
+    context.values.birthMonth = c.month;
+    context.values.birthYear = c.year;
+    LifePeriodsStep(context);
+    auto records = testing::RecordsOf(context.buffer.Bytes());
+    records.erase(records.begin());
+    EXPECT_EQ(records, c.records) << c.dateSumRecord;
+  }
+}
+
+}  // namespace
+}  // namespace numchart
