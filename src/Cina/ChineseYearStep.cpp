@@ -18,7 +18,8 @@ bool InUncertaintyWindow(const CinaDate& date) {
 }
 
 std::string ChineseYearByCalculation(const CinaDate& date) {
-  const std::int64_t year = FromTwentySecondOfJanuary(date) ? date.year : std::int64_t{date.year} - 1;
+  const std::int64_t year =
+      FromTwentySecondOfJanuary(date) ? date.year : std::int64_t{date.year} - 1;
   return ChineseYearText(year) + (InUncertaintyWindow(date) ? "?" : "");
 }
 

@@ -63,8 +63,8 @@ std::size_t LetterRecordLength(const RunFields& fields) {
   const std::string_view name = fields.fullName;
   const std::size_t firstBlank = name.find(' ');
   const std::size_t lastBlank = name.rfind(' ');
-  const bool split = firstBlank != std::string_view::npos &&
-                     CountLetters(name.substr(lastBlank)) > 0;
+  const bool split =
+      firstBlank != std::string_view::npos && CountLetters(name.substr(lastBlank)) > 0;
   return CountLetters(name) + (split ? 1 : 0) + CountLetters(fields.birthSurname) + 2;
 }
 

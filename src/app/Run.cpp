@@ -2,6 +2,7 @@
 
 #include "Cina/ChineseYearStep.h"
 #include "app/FieldChecks.h"
+#include "chart/DrawChart.h"
 #include "numerology/BirthDataStep.h"
 #include "numerology/LifePeriodsStep.h"
 #include "numerology/NameNumbers.h"
@@ -62,7 +63,8 @@ void ReadHourBack(RunContext& context, const RunFields& fields, const RunSetting
 }  // namespace
 
 RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSettings& settings,
-                     RunHooks& hooks) {
+                     RunFrontEnd& frontEnd) {
+  RunHooks& hooks = frontEnd;
   RunResult result;
   result.fields = fields;
   if (fields.fullName.find(' ') == std::string::npos) {
@@ -75,8 +77,9 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
     result.refused = true;
     return result;
   }
-  for (std::string* text : {&result.fields.fullName, &result.fields.birthSurname,
-                            &result.fields.place}) {
+  Canvas& canvas = frontEnd.BeginChart();
+  for (std::string* text :
+       {&result.fields.fullName, &result.fields.birthSurname, &result.fields.place}) {
     *text = UpperCaseWindows1250(*text);
   }
 
@@ -93,6 +96,14 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
   NameNumbers(context);
   SaveFile(context.buffer, settings.directory / kVydataFile);
   result.vydata = context.buffer.Bytes();
+
+  frontEnd.ShowChart();
+  LoadFile(context.buffer, settings.directory / kStreamFile);
+  const ChartInputs chart{result.fields.place, result.fields.birthSurname,
+                          settings.directory / kVydataFile, settings.currentYear,
+                          settings.dateStamp};
+  result.label = DrawChart(context, chart, canvas, watch);
+  result.finalBuffer = context.buffer.Bytes();
 
   DeleteFile(settings.directory / kStreamFile);
   DeleteFile(settings.directory / kVydataFile);

@@ -1,30 +1,45 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "app/RunFields.h"
+#include "chart/Canvas.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
 
 namespace numchart {
 
+// What a run asks of the window or the command line beyond messages: a fresh copy of the
+// background to draw on, and showing the chart once drawing begins.
+class RunFrontEnd : public RunHooks {
+ public:
+  // The chart image reset to the background; the canvas paints on it.
+  virtual Canvas& BeginChart() = 0;
+  virtual void ShowChart() {}
+};
+
 struct RunSettings {
   std::filesystem::path directory;  // where the short-lived files of the run live
+  std::int32_t currentYear = 0;
+  std::string dateStamp;  // today in the user's short date format, windows-1250
 };
 
 struct RunResult {
-  bool refused = false;       // the fields did not go to the calculation
+  bool refused = false;        // the fields did not go to the calculation
   bool inputMessages = false;  // a bad day, month or hour was reported
   RunFields fields;            // as the window shows them after the run (names upper-cased)
   std::string recordStream;    // the stream as saved to "os.123"
   std::string vydata;          // "vydata.123" with the name numbers of its names
+  std::string finalBuffer;     // the stream after drawing, with the "~" and "|" records
+  std::string label;           // the challenges: "Uskalia: 4,1,3,3"
 };
 
 // One press of "Prepocitaj": checks the fields, writes the header, runs every calculation
-// step through the work buffer and the short-lived files, and removes those files again.
-// Throws FileError when a short-lived file cannot be written or read.
+// step through the work buffer and the short-lived files, draws the chart and removes the
+// files again. Throws FileError when a short-lived file cannot be written or read.
 RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSettings& settings,
-                     RunHooks& hooks);
+                     RunFrontEnd& frontEnd);
 
 }  // namespace numchart

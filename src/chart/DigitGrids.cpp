@@ -1,1 +1,117 @@
-namespace numchart {}
+#include "chart/DigitGrids.h"
+
+#include "numerology/Reductions.h"
+#include "records/Bytes.h"
+#include "records/Records.h"
+
+namespace numchart {
+namespace {
+
+constexpr int kOriginY = 344;
+constexpr int kCellWidth = 40;
+constexpr int kRowUnit = 8;
+constexpr int kDigitSpacing = 8;
+constexpr int kMarksPerLine = 5;
+constexpr int kLineHeight = 12;
+
+// Digits 1, 2, 3 in the first column, smallest at the bottom; the row factor is 11 for the
+// bottom row, 7 for the middle and 3 for the top.
+int ColumnOf(int digit) { return (digit - 1) / 3; }
+int RowFactorOf(int digit) {
+  constexpr int kRowFactors[] = {11, 7, 3};
+  return kRowFactors[(digit - 1) % 3];
+}
+
+void DrawMark(const GridDrawing& grid, int digit, int mark, std::string_view text) {
+  const int x = grid.originX + ColumnOf(digit) * kCellWidth + 2 +
+                ((mark - 1) % kMarksPerLine) * kDigitSpacing;
+  const int y =
+      kOriginY + RowFactorOf(digit) * kRowUnit - 2 - ((mark - 1) / kMarksPerLine) * kLineHeight;
+  grid.canvas.TextOut(x, y, text);
+}
+
+void DrawMarks(const GridDrawing& grid, bool withColourRule) {
+  for (int digit = 1; digit <= 9; ++digit) {
+    const std::string text = Decimal(digit);
+    int mark = 1;
+    for (std::int32_t copy = 0; copy < grid.counts.Count(digit); ++copy, ++mark) {
+      if (grid.redRule && grid.savedCounts[digit] < mark) grid.canvas.SetFontColor(kRed);
+      DrawMark(grid, digit, mark, text);
+    }
+    if (withColourRule) grid.canvas.SetFontColor(kBlack);
+    for (std::int32_t zero = 0; zero < grid.counts.ZeroMarks(digit); ++zero, ++mark) {
+      DrawMark(grid, digit, mark, "0");
+    }
+  }
+}
+
+std::string SumText(std::int64_t sum) {
+  const auto value = static_cast<std::int32_t>(sum);
+  const std::int32_t reduced = ReduceToDigit(value);
+  return reduced == value ? Decimal(value) : Decimal(reduced) + "(" + Decimal(value) + ")";
+}
+
+void DrawSums(const GridDrawing& grid) {
+  const auto c = [&](int digit) { return std::int64_t{grid.counts.Count(digit)}; };
+  // Exactly two 2s weigh 22 and exactly two 4s weigh 44.
+  const std::int64_t w2 = c(2) == 2 ? 22 : 2 * c(2);
+  const std::int64_t w4 = c(4) == 2 ? 44 : 4 * c(4);
+  const int x = grid.originX;
+  const int rowsX = x + (13 * kCellWidth) / 4;
+  const struct {
+    int x, y;
+    std::int64_t sum;
+  } sums[] = {
+      {x, kOriginY + 13 * kRowUnit, c(1) + w2 + 3 * c(3)},
+      {x + kCellWidth, kOriginY + 13 * kRowUnit, w4 + 5 * c(5) + 6 * c(6)},
+      {x + 2 * kCellWidth, kOriginY + 13 * kRowUnit, 7 * c(7) + 8 * c(8) + 9 * c(9)},
+      {rowsX, kOriginY + 2 * kRowUnit, 3 * c(3) + 6 * c(6) + 9 * c(9)},
+      {rowsX, kOriginY + 6 * kRowUnit, w2 + 5 * c(5) + 8 * c(8)},
+      {rowsX, kOriginY + 10 * kRowUnit, c(1) + w4 + 7 * c(7)},
+      {rowsX, kOriginY - kRowUnit, c(1) + 5 * c(5) + 9 * c(9)},
+      {rowsX, kOriginY - kRowUnit + 14 * kRowUnit, 3 * c(3) + 5 * c(5) + 7 * c(7)},
+  };
+  grid.canvas.SetFontColor(kBlack);
+  for (const auto& s : sums) grid.canvas.TextOut(s.x, s.y, SumText(s.sum));
+}
+
+// Both diagonals, the middle row and the middle column, without the 22 and 44 weights.
+std::string GridSumRecord(const GridCounts& counts) {
+  const auto c = [&](int digit) { return std::int64_t{counts.Count(digit)}; };
+  const std::int64_t diagonals = c(1) + 3 * c(3) + 5 * c(5) + 7 * c(7) + 9 * c(9);
+  const std::int64_t middleRow = 2 * c(2) + 5 * c(5) + 8 * c(8);
+  const std::int64_t middleColumn = 4 * c(4) + 5 * c(5) + 6 * c(6);
+  return kRecordBreak + "| " + Decimal(diagonals) + "," + Decimal(middleRow) + "," +
+         Decimal(middleColumn) + " ";
+}
+
+}  // namespace
+
+void GridCounts::ClearAll() { table_ = {}; }
+
+void GridCounts::ClearDigits() {
+  for (auto& row : table_) {
+    for (std::size_t column = 1; column < row.size(); ++column) row[column] = 0;
+  }
+}
+
+void GridCounts::CountGridDigit(int byte, int previous) {
+  if (byte >= '1' && byte <= '9') {
+    ++table_[0][static_cast<std::size_t>(byte - '0')];
+  } else if (byte == '0' && previous >= '1' && previous <= '9') {
+    ++table_[static_cast<std::size_t>(previous - '0')][0];
+  }
+}
+
+void DrawGridWithSums(const GridDrawing& grid, RunContext& context, RunHooks& hooks) {
+  DrawMarks(grid, true);
+  DrawSums(grid);
+  hooks.ProcessPendingEvents();
+  context.buffer.AppendText(GridSumRecord(grid.counts));
+  context.buffer.SetCursor(0);
+  context.buffer.SkipTo('>');
+}
+
+void DrawGridPlain(const GridDrawing& grid) { DrawMarks(grid, false); }
+
+}  // namespace numchart

@@ -1,1 +1,84 @@
-namespace numchart {}
+#include "chart/DrawChart.h"
+
+#include "chart/ChartWalk.h"
+#include "records/Bytes.h"
+
+namespace numchart {
+namespace {
+
+void ReadDate(ChartWalk& walk) {
+  WorkBuffer& buffer = walk.buffer();
+  walk.day = buffer.ReadNumber();
+  buffer.ReadByte();
+  walk.month = buffer.ReadNumber();
+  buffer.ReadByte();
+  walk.year = buffer.ReadNumber();
+}
+
+// "NOVAK(sl.KRAL)" becomes "NOVAK (KRAL)" and "NOVAK(sl.)" becomes "NOVAK".
+std::string ConvertedSurname(std::string_view token) {
+  std::string converted;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token[i] == '(' && token.size() - 1 - i >= 4) {
+      converted += " (";
+      i += 3;
+    } else {
+      converted += token[i];
+    }
+  }
+  if (converted.ends_with("()")) converted.resize(converted.size() >= 3 ? converted.size() - 3 : 0);
+  return converted;
+}
+
+void DrawTitleLine(ChartWalk& walk) {
+  WorkBuffer& buffer = walk.buffer();
+  buffer.ReadToken();
+  const std::string firstName = buffer.ReadToken();
+  const std::string surname = ConvertedSurname(buffer.ReadToken());
+  std::string title = Decimal(walk.day) + "." + Decimal(walk.month) + "." + Decimal(walk.year) +
+                      " - " + firstName + " " + surname;
+  if (!walk.inputs.place.empty()) title += "  M.n.: " + walk.inputs.place;
+  walk.Text(30, 1, title);
+}
+
+void DrawDateStamp(ChartWalk& walk) {
+  walk.canvas.SetFontColor(kRed);
+  walk.Text(385, 30, walk.inputs.dateStamp);
+  walk.canvas.SetFontColor(kBlack);
+}
+
+// Without a birth surname its grid and its column of values are erased.
+void BlankBirthSurnameAreas(ChartWalk& walk) {
+  if (!walk.inputs.birthSurname.empty()) return;
+  walk.canvas.SetBrushColor(kWhite);
+  walk.canvas.SetPenColor(kWhite);
+  walk.canvas.FillRect(500, 335, 640, 460);
+  walk.canvas.FillRect(300, 120, 360, 190);
+}
+
+}  // namespace
+
+std::string DrawChart(RunContext& context, const ChartInputs& inputs, Canvas& canvas,
+                      RunHooks& hooks) {
+  ChartWalk walk{context, inputs, canvas, hooks};
+  context.buffer.SetCursor(0);
+  canvas.SetFontColor(kBlack);
+  ReadDate(walk);
+  DrawTitleLine(walk);
+  DrawDateStamp(walk);
+  DrawNumberRowsBeforeGrids(walk);
+  DrawSignRecords(walk, FeedAndDrawDigitGrids(walk));
+  DrawSaturnsCross(walk);
+  DrawHourRows(walk);
+  DrawTreeSign(walk);
+  DrawYearlyVibration(walk);
+  DrawYearOfChangeAndPeriods(walk);
+  DrawGrowthTarot(walk);
+  DrawPlant(walk);
+  DrawPeriodNumbers(walk);
+  const std::string label = DrawTriangleAndChallenges(walk);
+  BlankBirthSurnameAreas(walk);
+  return label;
+}
+
+}  // namespace numchart

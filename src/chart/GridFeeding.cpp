@@ -1,1 +1,87 @@
-namespace numchart {}
+#include <string_view>
+
+#include "chart/ChartWalk.h"
+#include "chart/DigitGrids.h"
+
+namespace numchart {
+namespace {
+
+// Counts every byte up to and including the first of the stop bytes (which, being no
+// digit, counts nothing); returns that byte. With tracking, each byte becomes the previous
+// one, so a "0" after a digit is a zero mark.
+int CountUpTo(WorkBuffer& buffer, GridCounts& counts, std::string_view stops, bool track) {
+  int previous = 0;
+  for (;;) {
+    const int c = buffer.ReadByte();
+    if (c == WorkBuffer::kEnd) return c;
+    counts.CountGridDigit(c, previous);
+    if (track) previous = c;
+    if (stops.find(static_cast<char>(c)) != std::string_view::npos) return c;
+  }
+}
+
+// The letter values before the blank of the "?" record (the first name) and those after
+// its ":" (the birth surname), passing over the surname's.
+void CountFirstNameAndBirthSurname(WorkBuffer& buffer, GridCounts& counts) {
+  buffer.SetCursor(0);
+  buffer.SkipTo('?');
+  int previous = 0;
+  for (;;) {
+    int c = buffer.ReadByte();
+    if (c == ' ') c = buffer.SkipTo(':') ? ':' : WorkBuffer::kEnd;
+    if (c == WorkBuffer::kEnd) return;
+    counts.CountGridDigit(c, previous);
+    previous = c;
+    if (c == '+') return;
+  }
+}
+
+}  // namespace
+
+bool FeedAndDrawDigitGrids(ChartWalk& walk) {
+  WorkBuffer& buffer = walk.buffer();
+  GridCounts counts;
+  GridDrawing grid{walk.canvas, counts};
+
+  // Grid 1: the date digits.
+  counts.ClearAll();
+  CountUpTo(buffer, counts, ">", true);
+  for (int digit = 1; digit <= 9; ++digit) grid.savedCounts[digit] = counts.Count(digit);
+  grid.originX = 10;
+  DrawGridWithSums(grid, walk.context, walk.hooks);
+
+  // Grid 2: the date digits with the date sum, and the renderer's own numbers; the zero
+  // marks of grid 1 stay and no new ones arise.
+  counts.ClearDigits();
+  CountUpTo(buffer, counts, "?", false);
+  if (walk.Find('~')) CountUpTo(buffer, counts, "#", false);
+  grid.originX = 190;
+  grid.redRule = true;
+  DrawGridWithSums(grid, walk.context, walk.hooks);
+  grid.redRule = false;
+
+  // Grid 3: the letter values of the full name.
+  walk.Find('?');
+  counts.ClearAll();
+  const int end = CountUpTo(buffer, counts, ":+", true);
+  grid.originX = 370;
+  DrawGridPlain(grid);
+
+  // Grid 4: the first name with the birth surname. Without ":" the names held a character
+  // that ended their scan early, and nothing is counted.
+  counts.ClearAll();
+  if (end == ':') CountFirstNameAndBirthSurname(buffer, counts);
+  grid.originX = 510;
+  DrawGridPlain(grid);
+
+  return walk.Find('=');
+}
+
+void DrawSaturnsCross(ChartWalk& walk) {
+  if (!walk.Find('|')) return;
+  std::string sums = walk.buffer().ReadToken();
+  if (sums.ends_with(",0,0")) sums.resize(sums.size() - 4);
+  walk.Text(215, 127, sums);
+}
+
+}  // namespace numchart

@@ -1,1 +1,120 @@
-namespace numchart {}
+#include <array>
+#include <string_view>
+
+#include "chart/ChartWalk.h"
+#include "numerology/Reductions.h"
+#include "records/Bytes.h"
+#include "records/RecordFiles.h"
+#include "records/Records.h"
+
+namespace numchart {
+namespace {
+
+// The quality of each day of the month, shown after the personal number.
+constexpr std::array<std::string_view, 31> kQualities{
+    "-Nezavislost",   "-Druznost",     "-Kamaratstvo",  "-Vyrovnanost",   "-Vnimavost",
+    "-Harmonia",      "-Skusenost",    "-Rovnovaha",    "-Uvazlivost",    "-Sila charakteru",
+    "-Citlivost",     "-Vsestrannost", "-Zranitelnost", "-Cielavedomost", "-Odvaha",
+    "-Priamociarost", "-Zdatnost",     "-Zodpovednost", "-Spoluucast",    "-Intuicia",
+    "-Pochopenie",    "-Vytrvalost",   "-Samostatnost", "-Privetivost",   "-Nenarocnost",
+    "-Prieraznost",   "-Svedomitost",  "-Rozpornost",   "-Nevyvazenost",  "-Raznost",
+    "-Motivacia",
+};
+
+std::string WithRaw(std::int32_t value, std::int32_t raw) {
+  return Decimal(value) + "(" + Decimal(raw) + ")";
+}
+
+void DrawPersonalNumber(ChartWalk& walk) {
+  walk.Find('@');
+  std::string text = Decimal(walk.buffer().ReadNumber());
+  if (walk.day >= 1 && walk.day <= 31) text += kQualities[static_cast<std::size_t>(walk.day - 1)];
+  walk.Text(215, 31, text);
+}
+
+// The numbers that feed grid 2 beside the date: the profile number (a master 11 counts as
+// 2), the first letter's value, and the month, day and year reduced.
+std::string GridDigits(const ChartWalk& walk, std::int32_t vowels, std::int32_t firstLetter) {
+  std::string digits = Decimal(vowels == 11 ? 2 : vowels) + Decimal(firstLetter);
+  if (walk.month > 9) digits += Decimal(ReduceToDigit(walk.month));
+  if (walk.day > 9) digits += Decimal(ReduceToDigit(walk.day));
+  return digits + Decimal(ReduceToDigit(ReduceYear(walk.year)));
+}
+
+void DrawComplementaryProfile(ChartWalk& walk) {
+  WorkBuffer& buffer = walk.buffer();
+  walk.Find('$');
+  const std::int32_t vowels = buffer.ReadNumber();
+  buffer.ReadByte();
+  const std::int32_t firstLetter = buffer.ReadNumber();
+  walk.Text(215, 47, WithRaw(firstLetter, vowels));
+  buffer.AppendText(kRecordBreak + "~" + GridDigits(walk, vowels, firstLetter) + " #");
+}
+
+void DrawKarmicSum(ChartWalk& walk) {
+  WorkBuffer& buffer = walk.buffer();
+  buffer.SetCursor(0);
+  walk.Find('!');
+  const std::int32_t sum = buffer.ReadNumber();
+  if (buffer.ReadByte() != '#') {
+    walk.Text(215, 63, WithRaw(sum, buffer.ReadNumber()));
+  } else {
+    walk.Text(215, 63, Decimal(sum < 10 ? sum + 10 : sum));
+  }
+}
+
+void DrawKarmaAndTarots(ChartWalk& walk) {
+  walk.Text(215, 79, Decimal(WrappedSum(walk.day, walk.month, ReduceYear(walk.year))));
+  const std::int32_t sum = WrappedSum(walk.day, walk.month, walk.year);
+  const std::int32_t tarot = ReduceTo22(sum);
+  walk.Text(215, 95, Decimal(tarot) + " - r." + Decimal(sum));
+  walk.Text(215, 111, Decimal(ReduceToDigit(tarot)));
+}
+
+// The three name numbers of the full name from the stream and, under "sl.", those of the
+// first name with the birth surname from the name file, read alternately.
+void DrawNameNumbers(ChartWalk& walk) {
+  WorkBuffer& buffer = walk.buffer();
+  buffer.SetCursor(0);
+  TextFileReader file(walk.inputs.vydataPath);
+
+  walk.Find('*');
+  const std::int32_t consonants = buffer.ReadNumber();
+  buffer.ReadByte();
+  const std::int32_t firstNameTotal = buffer.ReadNumber();
+  file.ReadTo('*');
+  const std::int32_t fileConsonants = ReadFileNumber(file);
+  const std::int32_t fileFirstNameTotal = ReadFileNumber(file);
+
+  walk.Find('^');
+  const std::int32_t vowels = buffer.ReadNumber();
+  file.ReadTo('^');
+  const std::int32_t fileVowels = ReadFileNumber(file);
+
+  walk.Find('&');
+  const std::int32_t total = buffer.ReadNumber();
+  buffer.ReadByte();
+  const std::int32_t rawTotal = buffer.ReadNumber();
+  file.ReadTo('&');
+  const std::int32_t fileTotal = ReadFileNumber(file);
+  const std::int32_t fileRawTotal = ReadFileNumber(file);
+
+  walk.Text(215, 143, WithRaw(consonants, firstNameTotal));
+  walk.Text(303, 143, WithRaw(fileConsonants, fileFirstNameTotal));
+  walk.Text(215, 159, Decimal(vowels));
+  walk.Text(303, 159, Decimal(fileVowels));
+  walk.Text(215, 175, WithRaw(total, rawTotal));
+  walk.Text(303, 175, WithRaw(fileTotal, fileRawTotal));
+}
+
+}  // namespace
+
+void DrawNumberRowsBeforeGrids(ChartWalk& walk) {
+  DrawPersonalNumber(walk);
+  DrawComplementaryProfile(walk);
+  DrawKarmicSum(walk);
+  DrawKarmaAndTarots(walk);
+  DrawNameNumbers(walk);
+}
+
+}  // namespace numchart

@@ -57,7 +57,8 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     std::optional<std::string> inlineValue;
-    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != argument.npos) {
+    if (const auto equals = argument.find('=');
+        argument.starts_with("--") && equals != argument.npos) {
       inlineValue = std::string(argument.substr(equals + 1));
       argument = argument.substr(0, equals);
     }

@@ -2,14 +2,23 @@
 
 #include <stdlib.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "app/FieldChecks.h"
+#include "app/JpegWriter.h"
 #include "app/Run.h"
+#include "app/Today.h"
+#include "chart/Background.h"
+#include "chart/QImageCanvas.h"
+#include "chart/RecordingCanvas.h"
 #include "cli/CliOptions.h"
 #include "records/RecordFiles.h"
 #include "records/Windows1250.h"
@@ -29,13 +38,52 @@ class RefusedInput : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The messages the window would show in its boxes, one line each on standard error.
-class CliHooks : public RunHooks {
+// Paints the chart offscreen and records every drawing call; the messages the window would
+// show in its boxes go to standard error, one line each.
+class CliFrontEnd : public RunFrontEnd {
  public:
+  Canvas& BeginChart() override {
+    image_ = MakeBackground();
+    painter_ = std::make_unique<QImageCanvas>(image_);
+    recorder_ = std::make_unique<RecordingCanvas>(painter_.get());
+    return *recorder_;
+  }
   void ShowMessage(const std::string& text) override {
     std::cerr << Windows1250ToUtf8(text) << '\n';
   }
+  const QImage& image() const { return image_; }
+  std::string DrawList() const { return recorder_ ? recorder_->DrawList() : std::string(); }
+
+ private:
+  QImage image_;
+  std::unique_ptr<QImageCanvas> painter_;
+  std::unique_ptr<RecordingCanvas> recorder_;
 };
+
+enum class PictureFormat { kNone, kJpeg, kPng };
+
+PictureFormat PictureFormatOf(const std::string& path) {
+  if (path.empty()) return PictureFormat::kNone;
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".jpg" || extension == ".jpeg") return PictureFormat::kJpeg;
+  if (extension == ".png") return PictureFormat::kPng;
+  throw UsageError("Volba --output berie subor .jpg, .jpeg alebo .png!");
+}
+
+Today TodayOf(const std::string& text) {
+  if (text.empty()) return TodayFrom(QDate::currentDate());
+  const QDate date = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
+  if (!date.isValid()) throw UsageError("Volba --today berie datum v tvare YYYY-MM-DD!");
+  return TodayFrom(date);
+}
+
+void WritePicture(const QImage& image, const std::string& path, PictureFormat format) {
+  if (format == PictureFormat::kJpeg) SaveJpegFile(image, path);
+  if (format == PictureFormat::kPng && !image.save(QString::fromStdString(path), "PNG")) {
+    throw FileError("Subor " + path + " sa neda zapisat!");
+  }
+}
 
 // A private directory for the short-lived files, removed with everything in it.
 class TemporaryDirectory {
@@ -102,15 +150,37 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
   if (!file) throw FileError("Subor " + path + " sa neda zapisat!");
 }
 
-int Run(const CliOptions& options) {
+// Standard error carries the program's own messages, one a line: Qt's notes about its
+// environment stay out of it, its errors do not.
+void QtMessagesBelowCriticalDropped(QtMsgType type, const QMessageLogContext&,
+                                    const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// Qt paints offscreen unless the caller chose a platform, so no display is needed.
+std::unique_ptr<QGuiApplication> StartQt(int& argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QtMessagesBelowCriticalDropped);
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int Run(const CliOptions& options, int& argc, char** argv) {
   const RunFields fields = FieldsFrom(options);
+  const PictureFormat format = PictureFormatOf(options.outputPath);
+  const Today today = TodayOf(options.today);
+  const auto application = StartQt(argc, argv);
   RunContext context;
-  CliHooks hooks;
+  CliFrontEnd frontEnd;
   TemporaryDirectory directory;
-  const RunResult result = PerformRun(context, fields, RunSettings{directory.path()}, hooks);
+  const RunResult result =
+      PerformRun(context, fields, {directory.path(), today.year, today.stamp}, frontEnd);
   if (result.refused) return kStatusRefused;
   WriteOutput(options.recordsPath, result.recordStream);
   WriteOutput(options.vydataPath, result.vydata);
+  WriteOutput(options.bufferPath, result.finalBuffer);
+  WriteOutput(options.drawListPath, frontEnd.DrawList());
+  WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
+  WritePicture(frontEnd.image(), options.outputPath, format);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 
@@ -128,7 +198,7 @@ int RunCli(int argc, char** argv) {
       std::cout << kVersion << '\n';
       return kStatusDone;
     }
-    return Run(parse.options);
+    return Run(parse.options, argc, argv);
   } catch (const UsageError& error) {
     std::cerr << error.what() << '\n' << kCliUsage;
     return kStatusUsage;

@@ -76,8 +76,7 @@ std::int64_t WeekdayOf(std::int32_t day, std::int32_t month, std::int32_t year) 
     return (n - 1) % 7 + 1;
   }
   // 31 December 2000 is a Sunday.
-  const std::int64_t n =
-      DaysOfYears(std::int64_t{year} + 1, 2000) + (DaysInYear(year) - dayOfYear);
+  const std::int64_t n = DaysOfYears(std::int64_t{year} + 1, 2000) + (DaysInYear(year) - dayOfYear);
   return 7 - n % 7;
 }
 

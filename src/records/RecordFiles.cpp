@@ -16,7 +16,8 @@ namespace {
 constexpr char kEndOfTextFile = 26;
 
 [[noreturn]] void ThrowFileError(const std::filesystem::path& path, const char* what, int error) {
-  throw FileError("Subor " + path.string() + " sa neda " + what + ": " + std::strerror(error) + "!");
+  throw FileError("Subor " + path.string() + " sa neda " + what + ": " + std::strerror(error) +
+                  "!");
 }
 
 class FileDescriptor {
@@ -38,7 +39,8 @@ class FileDescriptor {
 
 void WriteFreshFile(const std::filesystem::path& path, std::string_view bytes) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError(path, "vytvorit", errno);
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  FileDescriptor fd(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.get() < 0) ThrowFileError(path, "vytvorit", errno);
   std::size_t written = 0;
   while (written < bytes.size()) {

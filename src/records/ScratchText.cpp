@@ -23,7 +23,8 @@ void ScratchText::KeepDigitsAndDots(std::string_view text) {
 
 std::string ScratchText::AsCharacters() const {
   std::string text;
-  for (int i = 0; i < count_; ++i) text.push_back(static_cast<char>(entries_[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < count_; ++i)
+    text.push_back(static_cast<char>(entries_[static_cast<std::size_t>(i)]));
   return text;
 }
 

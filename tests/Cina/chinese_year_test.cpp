@@ -23,26 +23,16 @@ void ExpectTexts(const std::vector<DateCase>& cases) {
 
 TEST(ChineseYearTest, TableBoundaries) {
   ExpectTexts({
-      {1, 1, 1900, "3-Kanec,zem(-) voda(-)"},
-      {30, 1, 1900, "3-Kanec,zem(-) voda(-)"},
-      {31, 1, 1900, "1-Potkan,kov(+) voda(+)"},
-      {18, 2, 1901, "1-Potkan,kov(+) voda(+)"},
-      {19, 2, 1901, "2-Byvol,kov(-) voda(-)"},
-      {27, 1, 1960, "3-Kanec,zem(-) voda(-)"},
-      {28, 1, 1960, "1-Potkan,kov(+) voda(+)"},
-      {20, 1, 1966, "6-Had,drevo(-) ohen(-)"},
-      {21, 1, 1966, "7-Kon,ohen(+) ohen(+)"},
-      {7, 3, 1968, "9-Opica,zem(+) kov(+)"},
-      {19, 2, 1985, "1-Potkan,drevo(+) voda(+)"},
-      {20, 2, 1985, "2-Byvol,drevo(-) voda(-)"},
-      {1, 1, 2000, "4-Zajac,zem(-) drevo(-)"},
-      {6, 2, 2008, "3-Kanec,ohen(-) voda(-)"},
-      {7, 2, 2008, "1-Potkan,zem(+) voda(+)"},
-      {9, 2, 2043, "2-Pes,voda(+) kov(+)"},
-      {10, 2, 2043, "3-Kanec,voda(-) voda(-)"},
-      {10, 2, 2051, "7-Kon,kov(+) ohen(+)"},
-      {5, 13, 1900, "1-Potkan,kov(+) voda(+)"},
-      {5, 0, 1901, "1-Potkan,kov(+) voda(+)"},
+      {1, 1, 1900, "3-Kanec,zem(-) voda(-)"},     {30, 1, 1900, "3-Kanec,zem(-) voda(-)"},
+      {31, 1, 1900, "1-Potkan,kov(+) voda(+)"},   {18, 2, 1901, "1-Potkan,kov(+) voda(+)"},
+      {19, 2, 1901, "2-Byvol,kov(-) voda(-)"},    {27, 1, 1960, "3-Kanec,zem(-) voda(-)"},
+      {28, 1, 1960, "1-Potkan,kov(+) voda(+)"},   {20, 1, 1966, "6-Had,drevo(-) ohen(-)"},
+      {21, 1, 1966, "7-Kon,ohen(+) ohen(+)"},     {7, 3, 1968, "9-Opica,zem(+) kov(+)"},
+      {19, 2, 1985, "1-Potkan,drevo(+) voda(+)"}, {20, 2, 1985, "2-Byvol,drevo(-) voda(-)"},
+      {1, 1, 2000, "4-Zajac,zem(-) drevo(-)"},    {6, 2, 2008, "3-Kanec,ohen(-) voda(-)"},
+      {7, 2, 2008, "1-Potkan,zem(+) voda(+)"},    {9, 2, 2043, "2-Pes,voda(+) kov(+)"},
+      {10, 2, 2043, "3-Kanec,voda(-) voda(-)"},   {10, 2, 2051, "7-Kon,kov(+) ohen(+)"},
+      {5, 13, 1900, "1-Potkan,kov(+) voda(+)"},   {5, 0, 1901, "1-Potkan,kov(+) voda(+)"},
       {32, 1, 1919, "7-Kon,zem(+) ohen(+)"},
   });
 }
@@ -109,7 +99,8 @@ TEST(ChineseYearTest, TableAgreesWithAnIndependentCalendar) {
 TEST(ChineseYearTest, EveryDayOfTheTableBelongsToTheYearThatBeganLast) {
   for (std::int32_t year = 1900; year <= 2051; ++year) {
     const MonthDay newYear = NewYearDate(year);
-    EXPECT_EQ(ChineseYearFromTable(newYear.day, newYear.month, year), year == 2051 ? std::nullopt : std::optional(year));
+    EXPECT_EQ(ChineseYearFromTable(newYear.day, newYear.month, year),
+              year == 2051 ? std::nullopt : std::optional(year));
     EXPECT_EQ(ChineseYearFromTable(newYear.day - 1, newYear.month, year), year - 1);
   }
   EXPECT_EQ(ChineseYearFromTable(31, 12, 1899), std::nullopt);

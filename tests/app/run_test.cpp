@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/FieldChecks.h"
+#include "chart/RecordingCanvas.h"
 #include "records/RecordFiles.h"
 #include "records/Windows1250.h"
 
@@ -19,11 +20,18 @@ const std::string kWorkedStream =
     "\r\n= 5-stvrtok-Jupiter #\r\n[ 7-Ryby(Zajac)-Neptun voda(-),drevo(-) #"
     "\r\n] 9-Opica,zem(+) kov(+) #\r\n.29#\r\n:29(10)1#\r\n:38(31)4#\r\n:47(5)5#\r\n:56(27)9#";
 
-struct RecordingHooks : RunHooks {
+struct RecordingHooks : RunFrontEnd {
+  Canvas& BeginChart() override {
+    canvas = RecordingCanvas();
+    ++chartsBegun;
+    return canvas;
+  }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void RequestQuit() override { ++quitRequests; }
   std::vector<std::string> messages;
   int quitRequests = 0;
+  int chartsBegun = 0;
+  RecordingCanvas canvas;
 };
 
 class RunTest : public ::testing::Test {
@@ -44,7 +52,9 @@ class RunTest : public ::testing::Test {
     return fields;
   }
 
-  RunResult Run(const RunFields& fields) { return PerformRun(context_, fields, {dir_}, hooks_); }
+  RunResult Run(const RunFields& fields) {
+    return PerformRun(context_, fields, {dir_, 2025, "7.3.2025"}, hooks_);
+  }
 
   bool DirectoryIsEmpty() const { return fs::is_empty(dir_); }
 
@@ -109,9 +119,19 @@ TEST_F(RunTest, TheHourComesBackThroughItsFile) {
   const struct {
     const char* text;
     std::int32_t hour, minute;
-  } cases[] = {{"", 99, 99},      {"7", 7, 99},    {"7:", 7, 0},         {"7:30", 7, 30},
-               {"07.30", 7, 30},  {"7h30", 7, 30}, {"7 30", 7, 30},      {"7 : 30", 7, 0},
-               {"1430", 1430, 99}, {"abc", 0, 0},  {"7\x1a" "30", 99, 99}};
+  } cases[] = {{"", 99, 99},
+               {"7", 7, 99},
+               {"7:", 7, 0},
+               {"7:30", 7, 30},
+               {"07.30", 7, 30},
+               {"7h30", 7, 30},
+               {"7 30", 7, 30},
+               {"7 : 30", 7, 0},
+               {"1430", 1430, 99},
+               {"abc", 0, 0},
+               {"7\x1a"
+                "30",
+                99, 99}};
   for (const auto& c : cases) {
     RunFields fields = Person();
     fields.hour = c.text;
@@ -128,9 +148,9 @@ TEST_F(RunTest, BadInputIsReportedInOrderAndTheRunStillCompletes) {
   fields.month = "13";
   fields.hour = "25";
   const RunResult result = Run(fields);
-  EXPECT_EQ(hooks_.messages, (std::vector<std::string>{"Chybne zadany mesiac!",
-                                                       "Chybne zadany den!",
-                                                       "Chybne zadana hodina!"}));
+  EXPECT_EQ(hooks_.messages,
+            (std::vector<std::string>{"Chybne zadany mesiac!", "Chybne zadany den!",
+                                      "Chybne zadana hodina!"}));
   EXPECT_EQ(hooks_.quitRequests, 1);
   EXPECT_TRUE(result.inputMessages);
   EXPECT_FALSE(result.refused);
@@ -142,13 +162,13 @@ TEST_F(RunTest, DateFieldsNeverFocusedGiveAnEmptyDate) {
   RunFields fields = Person();
   fields.day = fields.month = fields.year = "";
   Run(fields);
-  EXPECT_EQ(hooks_.messages, (std::vector<std::string>{"Chybne zadany mesiac!",
-                                                       "Chybne zadany den!"}));
+  EXPECT_EQ(hooks_.messages,
+            (std::vector<std::string>{"Chybne zadany mesiac!", "Chybne zadany den!"}));
 }
 
 TEST_F(RunTest, SlovakNamesAreUpperCasedWithTheirDiacritics) {
-  const RunFields fields = Person(Utf8ToWindows1250("štefan novák").text,
-                                  Utf8ToWindows1250("ľudová").text);
+  const RunFields fields =
+      Person(Utf8ToWindows1250("štefan novák").text, Utf8ToWindows1250("ľudová").text);
   const RunResult result = Run(fields);
   EXPECT_EQ(Windows1250ToUtf8(result.fields.fullName), "ŠTEFAN NOVÁK");
   EXPECT_EQ(Windows1250ToUtf8(result.fields.birthSurname), "ĽUDOVÁ");
@@ -168,7 +188,7 @@ TEST_F(RunTest, ThePlantCarriesOverWhenNoSignMatches) {
 
 TEST_F(RunTest, ADirectoryThatCannotBeWrittenGivesAFileError) {
   // Root may write anywhere: a directory that does not exist holds for root too.
-  EXPECT_THROW(PerformRun(context_, Person(), {dir_ / "missing"}, hooks_), FileError);
+  EXPECT_THROW(PerformRun(context_, Person(), {dir_ / "missing", 2025, ""}, hooks_), FileError);
   fs::create_directory(dir_ / "os.123");
   EXPECT_THROW(Run(Person()), FileError);
   fs::remove(dir_ / "os.123");

@@ -15,7 +15,8 @@ inline std::vector<std::string> RecordsOf(std::string_view stream) {
   std::size_t at = stream.find("\r\n");
   while (at != std::string_view::npos) {
     const std::size_t next = stream.find("\r\n", at + 2);
-    records.emplace_back(stream.substr(at + 2, next == std::string_view::npos ? next : next - at - 2));
+    records.emplace_back(
+        stream.substr(at + 2, next == std::string_view::npos ? next : next - at - 2));
     at = next;
   }
   return records;

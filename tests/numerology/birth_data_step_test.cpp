@@ -1,8 +1,7 @@
-#include "numerology/BirthDataStep.h"
-
 #include <gtest/gtest.h>
 
 #include "StreamTestSupport.h"
+#include "numerology/BirthDataStep.h"
 
 namespace numchart {
 namespace {
@@ -50,7 +49,9 @@ TEST(BirthDataStepTest, SingleRecords) {
       {"7.3.1968#  JAN(sl.KRAL) #", 8, "? 115:2913#"},
       {"7.3.1968#  JAN(sl.KRAL) #", 2, "$0(-5)#"},
       {"12.3.1975# EVA MARIA NOVAKOVA(sl.KRALOVA) #", 8, "?54141991 56412641:2913641#"},
-      {"7.3.1968# \x8A" "TEFAN NOVAK(sl.KRAL) #", 2, "$6(2)#"},
+      {"7.3.1968# \x8A"
+       "TEFAN NOVAK(sl.KRAL) #",
+       2, "$6(2)#"},
   };
   for (const auto& c : cases) {
     const auto records = RunStep(c.header);

@@ -1,8 +1,7 @@
-#include "numerology/LifePeriodsStep.h"
-
 #include <gtest/gtest.h>
 
 #include "StreamTestSupport.h"
+#include "numerology/LifePeriodsStep.h"
 
 namespace numchart {
 namespace {

@@ -1,8 +1,7 @@
-#include "numerology/NameNumbers.h"
-
 #include <gtest/gtest.h>
 
 #include "StreamTestSupport.h"
+#include "numerology/NameNumbers.h"
 
 namespace numchart {
 namespace {
@@ -30,7 +29,8 @@ TEST(NameNumbersTest, RecordsOfTheNameText) {
     NameNumbers(context);
     EXPECT_EQ(RecordsOf(context.buffer.Bytes()), c.records) << c.header;
     // The cursor goes to the write end before the records are appended.
-    EXPECT_EQ(context.buffer.Cursor(), static_cast<std::int32_t>(std::string_view(c.header).size()));
+    EXPECT_EQ(context.buffer.Cursor(),
+              static_cast<std::int32_t>(std::string_view(c.header).size()));
   }
 }
 

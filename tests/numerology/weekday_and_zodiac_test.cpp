@@ -1,10 +1,9 @@
-#include "numerology/WeekdayAndZodiac.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "StreamTestSupport.h"
+#include "numerology/WeekdayAndZodiac.h"
 
 namespace numchart {
 namespace {
@@ -31,12 +30,13 @@ TEST(WeekdayTest, EdgesOfTheCount) {
     std::int32_t day, month, year;
     std::int64_t weekday;
   } cases[] = {
-      {1, 1, 2001, 1},   {31, 12, 2000, 7}, {1, 1, 2000, 6},     {29, 2, 2000, 2},
-      {28, 2, 1900, 2},  {1, 1, 1900, 7},   {0, 1, 2001, 0},     {5, 13, 2001, 0},
-      {5, 13, 2002, 1},  {1, 1, 9999, 2},   {1, 1, 0, 5},
+      {1, 1, 2001, 1},  {31, 12, 2000, 7}, {1, 1, 2000, 6}, {29, 2, 2000, 2},
+      {28, 2, 1900, 2}, {1, 1, 1900, 7},   {0, 1, 2001, 0}, {5, 13, 2001, 0},
+      {5, 13, 2002, 1}, {1, 1, 9999, 2},   {1, 1, 0, 5},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(WeekdayOf(c.day, c.month, c.year), c.weekday) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(WeekdayOf(c.day, c.month, c.year), c.weekday)
+        << c.day << "." << c.month << "." << c.year;
   }
 }
 

@@ -1,11 +1,10 @@
-#include "records/RecordFiles.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "records/RecordFiles.h"
 #include "records/RunContext.h"
 
 namespace numchart {
@@ -44,7 +43,9 @@ TEST_F(RecordFilesTest, SaveAndLoadGiveBackTheSameBytes) {
 }
 
 TEST_F(RecordFilesTest, ByteTwentySixEndsATextFile) {
-  WriteFreshFile(dir_ / "f", std::string("ab\x1a" "cd", 5));
+  WriteFreshFile(dir_ / "f", std::string("ab\x1a"
+                                         "cd",
+                                         5));
   EXPECT_EQ(ReadTextFile(dir_ / "f"), "ab");
 }
 
@@ -53,9 +54,18 @@ TEST_F(RecordFilesTest, ReadFileNumber) {
     std::string content;
     std::int32_t first, second;
   } cases[] = {
-      {"14:30\r\n", 14, 30}, {"7\r\n", 7, 99},     {"", 99, 99},         {"7:\r\n", 7, 0},
-      {"7 : 30\r\n", 7, 0},  {"abc\r\n", 0, 0},    {"1430\r\n", 1430, 99}, {"07.30\r\n", 7, 30},
-      {"7", 99, 99},         {"7\x1a" "30", 99, 99},
+      {"14:30\r\n", 14, 30},
+      {"7\r\n", 7, 99},
+      {"", 99, 99},
+      {"7:\r\n", 7, 0},
+      {"7 : 30\r\n", 7, 0},
+      {"abc\r\n", 0, 0},
+      {"1430\r\n", 1430, 99},
+      {"07.30\r\n", 7, 30},
+      {"7", 99, 99},
+      {"7\x1a"
+       "30",
+       99, 99},
   };
   for (const auto& c : cases) {
     WriteFreshFile(dir_ / "hodina.dat", c.content);

@@ -30,7 +30,10 @@ TEST(Windows1250Test, ACharacterOutsideTheCodePageIsNamed) {
 }
 
 TEST(Windows1250Test, UndefinedBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(Windows1250ToUtf8("a\x81" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Windows1250ToUtf8("a\x81"
+                              "b"),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(Windows1250Test, UpperCasesEveryLetterThatHasACapital) {

@@ -1,8 +1,7 @@
-#include "records/WorkBuffer.h"
-
 #include <gtest/gtest.h>
 
 #include "records/ScratchText.h"
+#include "records/WorkBuffer.h"
 
 namespace numchart {
 namespace {
@@ -40,7 +39,9 @@ TEST(WorkBufferTest, ReadTokenSplitsTheHeaderOnBlanks) {
 }
 
 TEST(WorkBufferTest, BytesAbove127CountAsTokenCharacters) {
-  WorkBuffer buffer = BufferOf("\r\n \x8A" "TEFAN\x01X");
+  WorkBuffer buffer = BufferOf(
+      "\r\n \x8A"
+      "TEFAN\x01X");
   EXPECT_EQ(buffer.ReadToken(), "\x8ATEFAN");
   EXPECT_EQ(buffer.ReadByte(), 1);
 }

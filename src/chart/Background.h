@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace numchart {
+
+inline constexpr int kChartWidth = 640;
+inline constexpr int kChartHeight = 480;
+
+// The picture behind every chart, drawn once at start-up: the captions, the rule under the
+// title, the pinnacle triangle, the yin-yang and the four digit grids, pure black on white.
+QImage MakeBackground();
+
+}  // namespace numchart
