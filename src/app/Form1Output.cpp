@@ -1,0 +1,37 @@
+#include <QFile>
+#include <QFileDialog>
+#include <exception>
+#include <filesystem>
+
+#include "app/ChartPrinting.h"
+#include "app/Form1.h"
+#include "app/JpegWriter.h"
+#include "app/SaveName.h"
+
+namespace numchart {
+
+void Form1::TlacClick() {
+  if (const std::optional<QString> failure = PrintChart(chart_)) ShowError(*failure);
+}
+
+void Form1::UlozClick() {
+  const std::optional<QString> chosen = saveNameChooser_ ? saveNameChooser_() : AskSaveName();
+  if (!chosen) return;
+  // The dialog offers this name the next time.
+  SavePictureDialog1->selectFile(*chosen);
+  const QString name = SaveNameWithExtension(*chosen);
+  try {
+    SaveJpegFile(chart_, std::filesystem::path(QFile::encodeName(name).toStdString()));
+  } catch (const std::exception& error) {
+    ShowError(QString::fromStdString(error.what()));
+  }
+}
+
+std::optional<QString> Form1::AskSaveName() {
+  if (SavePictureDialog1->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = SavePictureDialog1->selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first();
+}
+
+}  // namespace numchart

@@ -1,0 +1,126 @@
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <array>
+
+#include "FormFixture.h"
+
+namespace numchart {
+namespace {
+
+struct ExpectedControl {
+  const char* name;
+  const char* parent;
+  int left;
+  int top;
+  int width;  // 0 with the height: a label sized to its text
+  int height;
+  const char* text;  // nullptr: not checked
+  bool visible;
+};
+
+constexpr std::array<ExpectedControl, 20> kExpectedControls{{
+    {"Basic_image", "Form1", 16, 8, 640, 480, nullptr, false},
+    {"Image", "Form1", 16, 8, 640, 480, nullptr, false},
+    {"Uskalia", "Form1", 528, 488, 129, 16, "Uskalia: ", false},
+    {"Spust", "Form1", 288, 504, 91, 22, "Prepocitaj", true},
+    {"Tlac", "Form1", 97, 512, 75, 25, "Tlac", false},
+    {"Novy", "Form1", 273, 512, 115, 25, "Novy vypocet", false},
+    {"Uloz", "Form1", 489, 512, 75, 25, "Uloz", false},
+    {"Group", "Form1", 176, 136, 345, 241, nullptr, true},
+    {"Label1", "Group", 24, 32, 0, 0, "Datum narodenia:", true},
+    {"Label2", "Group", 24, 72, 0, 0, "Meno a priezvisko:", true},
+    {"Label3", "Group", 24, 112, 0, 0, "Rodne priezvisko:", true},
+    {"Label5", "Group", 24, 152, 0, 0, "Hodina PCH:", true},
+    {"Label4", "Group", 24, 192, 0, 0, "Miesto narodenia:", true},
+    {"Input1", "Group", 154, 30, 21, 24, "", true},
+    {"Input2", "Group", 186, 30, 21, 24, "", true},
+    {"Input3", "Group", 218, 30, 39, 24, "", true},
+    {"I_Meno", "Group", 154, 68, 167, 24, "", true},
+    {"I_Rodne", "Group", 154, 108, 167, 24, "", true},
+    {"I_Hodina", "Group", 154, 148, 71, 24, "", true},
+    {"I_Mesto", "Group", 154, 188, 167, 24, "", true},
+}};
+
+using FormLayoutTest = FormTest;
+
+TEST_F(FormLayoutTest, EveryControlSitsAtItsPlaceWithItsTextAndVisibility) {
+  for (const ExpectedControl& expected : kExpectedControls) {
+    SCOPED_TRACE(expected.name);
+    const QWidget* control = Find(expected.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(expected.parent));
+    EXPECT_EQ(control->pos(), QPoint(expected.left, expected.top));
+    if (expected.width > 0) {
+      EXPECT_EQ(control->size(), QSize(expected.width, expected.height));
+    }
+    if (expected.text != nullptr) {
+      EXPECT_EQ(control->property("text").toString(), QString::fromLatin1(expected.text));
+    }
+    EXPECT_EQ(control->isVisible(), expected.visible);
+  }
+}
+
+// The captions are sized to their texts and must end before the edit fields begin.
+TEST_F(FormLayoutTest, CaptionsShowTheirWholeTextLeftOfTheFields) {
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+    SCOPED_TRACE(name);
+    const auto* label = Find<QLabel>(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LE(label->geometry().right(), Field("I_Meno")->x());
+  }
+}
+
+TEST_F(FormLayoutTest, TheWindowHasItsPlaceFixedSizeTitleAndFont) {
+  EXPECT_EQ(form_->frameGeometry().topLeft(), QPoint(238, 109));
+  EXPECT_EQ(form_->frameGeometry().size(), QSize(683, 579));
+  EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+  EXPECT_FALSE(form_->windowTitle().isEmpty());
+  for (const ExpectedControl& expected : kExpectedControls) {
+    SCOPED_TRACE(expected.name);
+    const QWidget* control = Find(expected.name);
+    EXPECT_EQ(control->font().family(), "Liberation Mono");
+    EXPECT_TRUE(control->font().bold());
+    EXPECT_EQ(control->font().pixelSize(), 12);
+  }
+}
+
+TEST_F(FormLayoutTest, DateFieldsHoldTwoTwoAndFourCharacters) {
+  EXPECT_EQ(Field("Input1")->maxLength(), 2);
+  EXPECT_EQ(Field("Input2")->maxLength(), 2);
+  EXPECT_EQ(Field("Input3")->maxLength(), 4);
+  QTest::keyClicks(Field("Input3"), "196812");
+  EXPECT_EQ(Field("Input3")->text(), "1968");
+}
+
+TEST_F(FormLayoutTest, TabOrderRunsThroughTheFieldsThenTheButtonsAndStartsInInput1) {
+  EXPECT_EQ(FocusName(), "Input1");
+  const QStringList order{"Input1",  "Input2", "Input3", "I_Meno", "I_Rodne", "I_Hodina",
+                          "I_Mesto", "Spust",  "Tlac",   "Novy",   "Uloz"};
+  QStringList chain;
+  QWidget* widget = Field("Input1");
+  do {
+    if (order.contains(widget->objectName())) chain << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != Field("Input1"));
+  EXPECT_EQ(chain, order);
+}
+
+TEST_F(FormLayoutTest, ButtonsArePressedByEnterWhenFocused) {
+  for (const char* name : {"Spust", "Tlac", "Novy", "Uloz"}) {
+    EXPECT_TRUE(Button(name)->autoDefault()) << name;
+  }
+}
+
+TEST_F(FormLayoutTest, TheSaveDialogOffersJpegFilesAndOverwritesWithoutAsking) {
+  const auto* dialog = Find<QFileDialog>("SavePictureDialog1");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"JPEG Image File (*.jpg)"});
+  EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
+}
+
+}  // namespace
+}  // namespace numchart

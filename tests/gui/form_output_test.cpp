@@ -1,0 +1,198 @@
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <array>
+#include <filesystem>
+
+#include "FormFixture.h"
+#include "app/ChartPrinting.h"
+#include "app/DateField.h"
+#include "app/SaveName.h"
+
+namespace numchart {
+namespace {
+
+namespace fs = std::filesystem;
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsJpeg(const QByteArray& bytes) { return bytes.startsWith("\xff\xd8\xff"); }
+
+TEST(SaveNameTest, ANameWithoutAThreeLetterExtensionGetsJpg) {
+  constexpr std::array<std::pair<const char*, const char*>, 8> kCases{{
+      {"chart", "chart.jpg"},
+      {"chart.JPG", "chart.JPG"},
+      {"chart.txt", "chart.txt"},
+      {"chart.jpeg", "chart.jpeg.jpg"},
+      {"ab", "ab.jpg"},
+      {"", ".jpg"},
+      {"/home/eva/chart.jpg", "/home/eva/chart.jpg"},
+      {"/home/eva/chart.", "/home/eva/chart..jpg"},
+  }};
+  for (const auto& [chosen, saved] : kCases) {
+    EXPECT_EQ(SaveNameWithExtension(chosen), saved) << chosen;
+  }
+}
+
+TEST(ChartPrintRectTest, TheChartFillsTheUpperHalfInsideTheMargins) {
+  EXPECT_EQ(ChartPrintRect(QSize(4960, 7016)), QRect(QPoint(150, 150), QPoint(4809, 3357)));
+  // An odd height: half of it is rounded down.
+  EXPECT_EQ(ChartPrintRect(QSize(9583, 13699)), QRect(QPoint(150, 150), QPoint(9432, 6698)));
+}
+
+TEST(ConvertOnExitTest, TheTextOfALeftDateFieldBecomesItsNumber) {
+  struct Case {
+    const char* text;
+    const char* shown;
+    bool converted;
+  };
+  constexpr std::array<Case, 6> kCases{{
+      {"", "0", true},
+      {"07", "7", true},
+      {"0000", "0", true},
+      {"1968", "1968", true},
+      {"1a", "1a", false},
+      {"1.", "1.", false},
+  }};
+  for (const Case& exit : kCases) {
+    const DateExit outcome = ConvertOnExit(exit.text);
+    EXPECT_EQ(outcome.text, exit.shown) << exit.text;
+    EXPECT_EQ(outcome.converted, exit.converted) << exit.text;
+  }
+}
+
+TEST(PrintChartOnTest, ThePictureGoesOnOnePortraitPage) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString path = QDir::current().filePath("chart.pdf");
+  printer.setOutputFileName(path);
+  QImage chart(640, 480, QImage::Format_RGB32);
+  chart.fill(Qt::blue);
+  EXPECT_EQ(PrintChartOn(printer, chart), std::nullopt);
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_TRUE(FileBytes(path).startsWith("%PDF"));
+}
+
+TEST(PrintChartOnTest, APrinterThatCannotStartIsReported) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QDir::current().filePath("missing/chart.pdf"));
+  const std::optional<QString> failure =
+      PrintChartOn(printer, QImage(640, 480, QImage::Format_RGB32));
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_TRUE(failure->startsWith("Tlac")) << failure->toStdString();
+}
+
+class FormOutputTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    // Each test saves into a directory of its own.
+    directory_.setPath(QDir::current().filePath(
+        QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())));
+    directory_.removeRecursively();
+    ASSERT_TRUE(directory_.mkpath("."));
+    Fill({});
+    form_->SpustClick();
+    ASSERT_EQ(Runs(), 1);
+  }
+
+  void SaveAs(std::optional<QString> chosen) {
+    form_->SetSaveNameChooser([chosen] { return chosen; });
+    form_->UlozClick();
+  }
+
+  QImage ShownChart() const { return Find<QLabel>("Image")->pixmap().toImage(); }
+
+  QDir directory_;
+};
+
+TEST_F(FormOutputTest, UlozSavesTheShownChartAsAJpegFile) {
+  const QString chosen = directory_.filePath("chart");
+  SaveAs(chosen);
+  EXPECT_TRUE(messages_.isEmpty());
+  const QByteArray saved = FileBytes(chosen + ".jpg");
+  ASSERT_TRUE(IsJpeg(saved));
+  EXPECT_EQ(QImage::fromData(saved).size(), QSize(640, 480));
+
+  // Again under the same name: the same file, the screen as it was.
+  SaveAs(chosen);
+  EXPECT_EQ(FileBytes(chosen + ".jpg"), saved);
+  EXPECT_TRUE(Button("Uloz")->isVisible());
+  EXPECT_TRUE(Find("Image")->isVisible());
+}
+
+TEST_F(FormOutputTest, ANameWithAnExtensionIsUsedUnchangedAndOfferedNextTime) {
+  const QString chosen = directory_.filePath("chart.txt");
+  SaveAs(chosen);
+  EXPECT_TRUE(IsJpeg(FileBytes(chosen)));
+  EXPECT_FALSE(QFile::exists(chosen + ".jpg"));
+  const auto* dialog = Find<QFileDialog>("SavePictureDialog1");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->selectedFiles().value(0), chosen);
+}
+
+// The dialog itself, answered from inside its own event loop.
+TEST_F(FormOutputTest, TheSaveDialogNamesTheFileAndOffersItAgainNextTime) {
+  const QString chosen = directory_.filePath("dialog");
+  QMetaObject::invokeMethod(
+      form_.get(),
+      [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+      },
+      Qt::QueuedConnection);
+  form_->UlozClick();
+  EXPECT_TRUE(IsJpeg(FileBytes(chosen + ".jpg")));
+
+  QString offered;
+  QMetaObject::invokeMethod(
+      form_.get(),
+      [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->selectedFiles().value(0);
+        dialog->reject();
+      },
+      Qt::QueuedConnection);
+  QFile::remove(chosen + ".jpg");
+  form_->UlozClick();
+  EXPECT_EQ(offered, chosen);
+  EXPECT_TRUE(directory_.isEmpty());
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(FormOutputTest, CancellingTheDialogSavesNothing) {
+  SaveAs(std::nullopt);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_TRUE(directory_.isEmpty());
+}
+
+TEST_F(FormOutputTest, AFileThatCannotBeWrittenIsReportedAndTheChartStays) {
+  const QImage before = ShownChart();
+  SaveAs(directory_.filePath("missing/chart"));
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains("chart.jpg")) << messages_[0].toStdString();
+  EXPECT_EQ(ShownChart(), before);
+  EXPECT_TRUE(Button("Uloz")->isVisible());
+}
+
+// Without a print system Qt would quietly write a PDF with no name: the window says so.
+TEST_F(FormOutputTest, TlacWithoutAPrinterSaysSoAndChangesNothing) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists here";
+  const QImage before = ShownChart();
+  Button("Tlac")->click();
+  EXPECT_EQ(messages_, QStringList{"Nie je nastavena ziadna tlaciaren!"});
+  EXPECT_EQ(ShownChart(), before);
+  EXPECT_TRUE(Button("Tlac")->isVisible());
+}
+
+}  // namespace
+}  // namespace numchart
