@@ -8,6 +8,7 @@
 #include "chart/DrawChart.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
+#include "records/WrappedSum.h"
 
 namespace numchart {
 
@@ -37,12 +38,6 @@ struct ChartWalk {
     return false;
   }
 };
-
-// A sum that cannot overflow: numbers read from a stream may be as large as 32 bits hold.
-template <typename... Values>
-std::int32_t WrappedSum(Values... values) {
-  return static_cast<std::int32_t>((std::int64_t{0} + ... + std::int64_t{values}));
-}
 
 void DrawNumberRowsBeforeGrids(ChartWalk& walk);  // personal number to the name numbers
 // Leaves the cursor right after the tag of the weekday record; false when there is none.

@@ -3,6 +3,7 @@
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
 #include "records/Records.h"
+#include "records/WrappedSum.h"
 
 namespace numchart {
 namespace {
@@ -21,7 +22,8 @@ void LifePeriodsStep(RunContext& context) {
   const RunValues& values = context.values;
   buffer.SetCursor(0);
   buffer.SkipTo('!');
-  const std::int32_t firstPeriodEnd = 36 - buffer.ReadNumber();
+  // The date sum of a run is one digit, but any number may stand in the "!" record.
+  const std::int32_t firstPeriodEnd = WrappedSum(36, -std::int64_t{buffer.ReadNumber()});
   buffer.AppendText(kRecordBreak + "." + Decimal(firstPeriodEnd) + "#");
 
   const std::int32_t month = TwoDigitSum(values.birthMonth);
@@ -31,9 +33,10 @@ void LifePeriodsStep(RunContext& context) {
   const std::int32_t second = day + year;
   const std::int32_t third = ReduceToDigit(first) + ReduceToDigit(second);
   const std::int32_t fourth = month + year;
-  buffer.AppendText(PeriodRecord(firstPeriodEnd, first) + PeriodRecord(firstPeriodEnd + 9, second) +
-                    PeriodRecord(firstPeriodEnd + 18, third) +
-                    PeriodRecord(firstPeriodEnd + 27, fourth));
+  buffer.AppendText(PeriodRecord(firstPeriodEnd, first) +
+                    PeriodRecord(WrappedSum(firstPeriodEnd, 9), second) +
+                    PeriodRecord(WrappedSum(firstPeriodEnd, 18), third) +
+                    PeriodRecord(WrappedSum(firstPeriodEnd, 27), fourth));
 }
 
 }  // namespace numchart

@@ -29,5 +29,28 @@ TEST(LifePeriodsTest, YearOfChangeAndTheFourCycles) {
   }
 }
 
+// Any 32-bit number may stand in the "!" record of a stream that did not come from a run;
+// the ages wrap around as the stream's numbers do.
+TEST(LifePeriodsTest, DateSumsAsLargeAsTheStreamHoldsWrapAround) {
+  const struct {
+    const char* dateSumRecord;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"!2147483648#",
+       {".-2147483612#", ":-2147483612(0)0#", ":-2147483603(0)0#", ":-2147483594(0)0#",
+        ":-2147483585(0)0#"}},
+      {"!2147483696#",
+       {".2147483636#", ":2147483636(0)0#", ":2147483645(0)0#", ":-2147483642(0)0#",
+        ":-2147483633(0)0#"}},
+  };
+  for (const auto& c : cases) {
+    RunContext context = testing::ContextWithHeader(std::string("header\r\n") + c.dateSumRecord);
+    LifePeriodsStep(context);
+    auto records = testing::RecordsOf(context.buffer.Bytes());
+    records.erase(records.begin());
+    EXPECT_EQ(records, c.records) << c.dateSumRecord;
+  }
+}
+
 }  // namespace
 }  // namespace numchart
