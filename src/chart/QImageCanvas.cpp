@@ -23,6 +23,7 @@ QImageCanvas::QImageCanvas(QImage& image)
     : image_(image),
       font_(ChartFont()),
       metrics_(font_, &image),
+      ascent_(metrics_.ascent()),
       fontColor_(ToQColor(kBlack)),
       brushColor_(ToQColor(kWhite)),
       penColor_(ToQColor(kBlack)) {}
@@ -30,15 +31,15 @@ QImageCanvas::QImageCanvas(QImage& image)
 void QImageCanvas::SetFontColor(Color color) { fontColor_ = ToQColor(color); }
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
-  const QString unicode = ToQString(text);
   QPainter painter(&image_);
   painter.setFont(font_);
-  // Texts are opaque: their white cell blots out the lines they are written over.
-  painter.fillRect(QRect(x, y, metrics_.horizontalAdvance(unicode), metrics_.height()),
-                   ToQColor(kWhite));
   painter.setPen(fontColor_);
+  // Texts are opaque: their white cell blots out the lines they are written over. The
+  // painter fills the cell while it lays the text out, so the text is shaped only once.
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(ToQColor(kWhite));
   // QPainter puts the baseline at the given y; the canvas counts from the cell's top.
-  painter.drawText(x, y + metrics_.ascent(), unicode);
+  painter.drawText(x, y + ascent_, ToQString(text));
 }
 
 int QImageCanvas::TextWidth(std::string_view text) {

@@ -27,6 +27,7 @@ class QImageCanvas : public Canvas {
   QImage& image_;
   QFont font_;
   QFontMetrics metrics_;
+  int ascent_;  // looked up once: the font engine is searched on every query
   QColor fontColor_;
   QColor brushColor_;
   QColor penColor_;

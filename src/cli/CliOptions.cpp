@@ -13,9 +13,13 @@ const char* const kCliUsage =
     "               [--birth-surname S] [--hour TEXT] [--place P] [--today YYYY-MM-DD]\n"
     "               [--records FILE|-] [--vydata FILE|-] [--buffer FILE|-]\n"
     "               [--draw-list FILE|-] [--label FILE|-] [--output FILE.jpg|.jpeg|.png]\n"
+    "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf] [--jobs N]\n"
+    "               [--today YYYY-MM-DD] [--overwrite]\n"
     "  numchart-cli --help | --version\n"
     "\n"
     "Vypocita horoskop z udajov, ako by ich clovek napisal do okna programu.\n"
+    "S --batch jeden horoskop na riadok suboru CSV so stlpcami day, month, year, name,\n"
+    "birth_surname, hour, place.\n"
     "Navratove hodnoty: 0 hotovo, 4 hotovo s chybami vstupu, 3 vstup odmietnuty,\n"
     "2 chybne pouzitie, 1 chyba vstupu/vystupu.\n";
 
@@ -30,7 +34,7 @@ struct OptionSpec {
   std::variant<TextMember, DateMember, FlagMember> target;
 };
 
-constexpr std::array<OptionSpec, 17> kOptions{{
+constexpr std::array<OptionSpec, 22> kOptions{{
     {"--day", &CliOptions::day},
     {"--month", &CliOptions::month},
     {"--year", &CliOptions::year},
@@ -45,6 +49,11 @@ constexpr std::array<OptionSpec, 17> kOptions{{
     {"--draw-list", &CliOptions::drawListPath},
     {"--label", &CliOptions::labelPath},
     {"--output", &CliOptions::outputPath},
+    {"--batch", &CliOptions::batchPath},
+    {"--out-dir", &CliOptions::outDir},
+    {"--format", &CliOptions::format},
+    {"--jobs", &CliOptions::jobs},
+    {"--overwrite", &CliOptions::overwrite},
     {"--help", &CliOptions::help},
     {"--version", &CliOptions::version},
     {"-h", &CliOptions::help},
@@ -68,6 +77,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
       parse.error = "Neznama volba " + std::string(argument) + "!";
       return parse;
     }
+    parse.options.given.push_back(spec->name);
     if (const auto* flag = std::get_if<FlagMember>(&spec->target)) {
       parse.options.*(*flag) = true;
       continue;

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace numchart {
 
@@ -11,8 +13,11 @@ struct CliOptions {
   std::string name, birthSurname, hour, place;
   std::string today;  // YYYY-MM-DD, empty for the system clock
   std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath;
+  std::string batchPath, outDir, format, jobs;  // a batch: format and jobs unchecked here
+  bool overwrite = false;
   bool help = false;
   bool version = false;
+  std::vector<std::string_view> given;  // every option named, in order, as spelt in the table
 };
 
 struct CliParse {

@@ -19,6 +19,9 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
+  // Back to the initial state, as a freshly opened converter starts.
+  void Reset() { ::iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
   // Converts as much as it can; returns the number of input bytes consumed.
   std::size_t Convert(std::string_view in, std::string& out) {
     char* inPtr = const_cast<char*>(in.data());
@@ -78,7 +81,9 @@ constexpr auto kUpperTable = MakeUpperTable();
 
 ConversionResult Utf8ToWindows1250(std::string_view utf8) {
   ConversionResult result;
-  Converter converter("WINDOWS-1250", "UTF-8");
+  // Opened once a thread: opening a converter costs more than a chart text's conversion.
+  thread_local Converter converter("WINDOWS-1250", "UTF-8");
+  converter.Reset();
   const std::size_t consumed = converter.Convert(utf8, result.text);
   if (consumed == utf8.size()) {
     result.ok = true;
@@ -92,7 +97,8 @@ ConversionResult Utf8ToWindows1250(std::string_view utf8) {
 
 std::string Windows1250ToUtf8(std::string_view text) {
   std::string out;
-  Converter converter("UTF-8", "WINDOWS-1250");
+  thread_local Converter converter("UTF-8", "WINDOWS-1250");
+  converter.Reset();
   while (!text.empty()) {
     const std::size_t consumed = converter.Convert(text, out);
     if (consumed == text.size()) break;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "app/Run.h"
+#include "chart/DrawChart.h"
+#include "cli/ShortLivedDirectory.h"
+#include "records/RunContext.h"
+#include "records/RunHooks.h"
+
+namespace numchart::bench {
+
+// The worked example with an hour and a place, charted on a fixed day.
+RunFields WorkedExample();
+RunSettings SettingsIn(const ShortLivedDirectory& directory);
+
+class SilentHooks : public RunHooks {
+ public:
+  void ShowMessage(const std::string&) override {}
+};
+
+// What a run does before it draws, step for step as PerformRun does it for the worked
+// example: the header, the hour through its file, the calculation steps, the stream saved
+// and the name file through NameNumbers. The stream is left in the buffer.
+void CalculateBeforeDrawing(RunContext& context, const RunSettings& settings, RunHooks& hooks);
+
+ChartInputs ChartInputsFor(const RunSettings& settings);
+
+// The chart of the worked example as a whole run paints it.
+QImage FinishedChart();
+
+}  // namespace numchart::bench

@@ -1,0 +1,121 @@
+#include "cli/BatchCommand.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "chart/Background.h"
+#include "cli/BatchPool.h"
+#include "cli/BatchSummary.h"
+#include "cli/CliErrors.h"
+#include "cli/CsvReader.h"
+#include "cli/OutDir.h"
+#include "cli/ProgressBar.h"
+#include "cli/QtStart.h"
+#include "cli/ShortLivedDirectory.h"
+#include "cli/TodayOption.h"
+#include "records/RecordFiles.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::array<std::string_view, 4> kBatchOnlyOptions{"--out-dir", "--format", "--jobs",
+                                                            "--overwrite"};
+constexpr std::array<std::string_view, 2> kSharedOptions{"--batch", "--today"};
+constexpr int kMostJobs = 256;
+constexpr int kFewestNumberDigits = 4;
+
+bool Contains(const auto& list, std::string_view option) {
+  return std::ranges::find(list, option) != list.end();
+}
+
+void CheckOptionsBelongTogether(const CliOptions& options) {
+  const bool batch = Contains(options.given, "--batch");
+  for (const std::string_view option : options.given) {
+    if (!batch && Contains(kBatchOnlyOptions, option)) {
+      throw UsageError("Volba " + std::string(option) + " patri iba k --batch!");
+    }
+    if (!Contains(kBatchOnlyOptions, option) && !Contains(kSharedOptions, option)) {
+      throw UsageError("Volba " + std::string(option) + " sa s --batch neda pouzit!");
+    }
+  }
+  if (options.outDir.empty()) throw UsageError("Volba --batch chce aj --out-dir!");
+}
+
+ChartFormat FormatOption(const std::string& text) {
+  if (text.empty()) return ChartFormat::kJpeg;
+  if (const auto format = ChartFormatNamed(text)) return *format;
+  throw UsageError("Volba --format berie jpg, png alebo pdf!");
+}
+
+int JobsOption(const std::string& text) {
+  if (text.empty()) return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMostJobs) {
+    throw UsageError("Volba --jobs berie cele cislo od 1 do " + std::to_string(kMostJobs) + "!");
+  }
+  return jobs;
+}
+
+std::string ReadBatchFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    throw FileError("Subor " + path + " sa neda citat: " + file.errorString().toStdString() + "!");
+  }
+  return bytes.toStdString();
+}
+
+std::vector<BatchRow> ReadBatchRows(const std::string& path) {
+  try {
+    return BatchRowsFrom(ReadCsv(ReadBatchFile(path)));
+  } catch (const CsvError& error) {
+    throw FileError("Subor " + path + ": " + error.what());
+  }
+}
+
+int NumberDigits(std::size_t rows) {
+  return std::max(kFewestNumberDigits, static_cast<int>(std::to_string(rows).size()));
+}
+
+}  // namespace
+
+bool AsksForBatch(const CliOptions& options) {
+  return std::ranges::any_of(options.given, [](std::string_view option) {
+    return option == "--batch" || Contains(kBatchOnlyOptions, option);
+  });
+}
+
+int RunBatch(const CliOptions& options, int& argc, char** argv) {
+  CheckOptionsBelongTogether(options);
+  BatchSettings settings{options.outDir, FormatOption(options.format), options.overwrite,
+                         TodayOption(options.today), 0};
+  const int jobs = JobsOption(options.jobs);
+  const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);
+  settings.numberDigits = NumberDigits(rows.size());
+  PrepareOutDir(settings.outDir);
+  // Every row needs one: a temporary directory that cannot hold them fails the batch once.
+  { const ShortLivedDirectory tried; }
+
+  const auto application = StartQt(argc, argv);
+  const QImage background = MakeBackground();
+  ProgressBar bar(std::cerr, static_cast<int>(rows.size()), ::isatty(STDERR_FILENO) == 1);
+  const std::vector<RowOutcome> outcomes = RunRowsInParallel(
+      rows, jobs, [&](const BatchRow& row) { return RunBatchRow(row, settings, background); },
+      [&](int done) { bar.Show(done); });
+  bar.Close();
+  std::cerr << BatchSummary(outcomes);
+  SyncOutDir(settings.outDir);
+  return BatchStatus(outcomes);
+}
+
+}  // namespace numchart

@@ -1,0 +1,77 @@
+#include "cli/BatchRowJob.h"
+
+#include <exception>
+#include <system_error>
+
+#include "app/Run.h"
+#include "cli/BatchFileNames.h"
+#include "cli/CliErrors.h"
+#include "cli/FieldTexts.h"
+#include "cli/OffscreenFrontEnd.h"
+#include "cli/ShortLivedDirectory.h"
+#include "records/RecordFiles.h"
+#include "records/RunContext.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+bool SomethingStandsAt(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+// Fills in the outcome of a row whose texts did go to a run.
+void MakeChart(const RunFields& fields, const BatchSettings& settings, const QImage& background,
+               RowOutcome& outcome) {
+  const std::filesystem::path target = settings.outDir / outcome.fileName;
+  if (!settings.overwrite && SomethingStandsAt(target)) {
+    outcome.state = RowState::kRefused;
+    outcome.messages.push_back("Subor " + outcome.fileName +
+                               " uz existuje, prepise ho iba --overwrite!");
+    return;
+  }
+  RunContext context;
+  OffscreenFrontEnd frontEnd(
+      background, [&](const std::string& message) { outcome.messages.push_back(message); }, false);
+  const ShortLivedDirectory directory;
+  const RunResult result = PerformRun(
+      context, fields, {directory.path(), settings.today.year, settings.today.stamp}, frontEnd);
+  if (result.refused) {
+    outcome.state = RowState::kRefused;
+    return;
+  }
+  WriteChartFile(frontEnd.image(), Windows1250ToUtf8(result.label), target, settings.format);
+  outcome.state = result.inputMessages ? RowState::kWithMessages : RowState::kWritten;
+}
+
+RowOutcome Refused(RowOutcome outcome, const std::string& message) {
+  outcome.state = RowState::kRefused;
+  outcome.messages.push_back(message);
+  return outcome;
+}
+
+}  // namespace
+
+RowOutcome RunBatchRow(const BatchRow& row, const BatchSettings& settings,
+                       const QImage& background) {
+  RowOutcome outcome;
+  outcome.number = row.number;
+  outcome.fileName = ChartFileName(row.number, settings.numberDigits, row.texts.name,
+                                   ExtensionOf(settings.format));
+  if (row.problem) return Refused(outcome, *row.problem);
+  try {
+    MakeChart(ToRunFields(row.texts, kDateColumns), settings, background, outcome);
+  } catch (const UsageError& error) {
+    return Refused(outcome, error.what());
+  } catch (const RefusedInput& error) {
+    return Refused(outcome, error.what());
+  } catch (const std::exception& error) {
+    outcome.state = RowState::kFailed;
+    outcome.messages.push_back(error.what());
+  }
+  return outcome;
+}
+
+}  // namespace numchart

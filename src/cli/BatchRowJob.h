@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Today.h"
+#include "cli/BatchTable.h"
+#include "cli/ChartFileWriter.h"
+
+namespace numchart {
+
+struct BatchSettings {
+  std::filesystem::path outDir;
+  ChartFormat format = ChartFormat::kJpeg;
+  bool overwrite = false;
+  Today today;
+  int numberDigits = 4;  // of the row numbers in the file names
+};
+
+enum class RowState {
+  kWritten,       // a chart, no messages
+  kWithMessages,  // a chart, with the input messages the window would show
+  kRefused,       // no chart: the input was refused, or the file exists
+  kFailed,        // no chart: an input/output error
+};
+
+struct RowOutcome {
+  int number = 0;
+  RowState state = RowState::kFailed;
+  std::string fileName;
+  std::vector<std::string> messages;  // UTF-8, in the order they came
+};
+
+// One row as one numchart-cli call with the same texts would make its chart: a fresh run
+// context and a private directory of short-lived files, painted on a copy of the
+// background. Safe to call from several threads at once; never throws.
+RowOutcome RunBatchRow(const BatchRow& row, const BatchSettings& settings,
+                       const QImage& background);
+
+}  // namespace numchart

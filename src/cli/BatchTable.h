@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/CsvReader.h"
+#include "cli/FieldTexts.h"
+
+namespace numchart {
+
+// One data row of a batch file, numbered from 1 in file order.
+struct BatchRow {
+  int number = 0;
+  FieldTexts texts;                    // every date cell counts as given, even when empty
+  std::optional<std::string> problem;  // why the row cannot be read as a person
+};
+
+// The rows of a batch file whose first record names the columns day, month, year, name,
+// birth_surname, hour and place (in any order, case and surrounding blanks ignored; other
+// columns are passed over). Throws UsageError when one is missing or named twice.
+std::vector<BatchRow> BatchRowsFrom(const std::vector<CsvRecord>& records);
+
+}  // namespace numchart

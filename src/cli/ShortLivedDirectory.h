@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace numchart {
+
+// A private directory for the short-lived files of one run, removed with everything in it.
+// Throws FileError when it cannot be made.
+class ShortLivedDirectory {
+ public:
+  ShortLivedDirectory();
+  ~ShortLivedDirectory();
+  ShortLivedDirectory(const ShortLivedDirectory&) = delete;
+  ShortLivedDirectory& operator=(const ShortLivedDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace numchart
