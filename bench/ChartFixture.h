@@ -20,9 +20,8 @@ class SilentHooks : public RunHooks {
   void ShowMessage(const std::string&) override {}
 };
 
-// What a run does before it draws, step for step as PerformRun does it for the worked
-// example: the header, the hour through its file, the calculation steps, the stream saved
-// and the name file through NameNumbers. The stream is left in the buffer.
+// What a run does before it draws (the run's own CalculateRecords) for the worked example;
+// the stream is left in the buffer.
 void CalculateBeforeDrawing(RunContext& context, const RunSettings& settings, RunHooks& hooks);
 
 ChartInputs ChartInputsFor(const RunSettings& settings);

@@ -31,7 +31,8 @@ class MessageWatch : public RunHooks {
 
 // The header "day.month.year# FULL NAME(sl.BIRTH SURNAME) #" in the buffer and the first
 // form of "vydata.123": "# FIRST BIRTHSURNAME #".
-void WriteHeader(RunContext& context, const RunFields& fields, const RunSettings& settings) {
+void WriteHeader(RunContext& context, const RunFields& fields,
+                 const std::filesystem::path& directory) {
   WorkBuffer& buffer = context.buffer;
   ScratchText& scratch = context.scratch;
   buffer.Clear();
@@ -43,14 +44,14 @@ void WriteHeader(RunContext& context, const RunFields& fields, const RunSettings
   const std::string firstName = fields.fullName.substr(0, fields.fullName.find(' '));
   scratch.CopyToScratch(fields.birthSurname);
   buffer.AppendText("(sl." + scratch.AsCharacters() + ") #");
-  WriteFreshFile(settings.directory / kVydataFile,
-                 "# " + firstName + " " + scratch.AsCharacters() + " #");
+  WriteFreshFile(directory / kVydataFile, "# " + firstName + " " + scratch.AsCharacters() + " #");
 }
 
 // The hour goes through "hodina.dat" and comes back as two numbers: the first run of digits
 // is the hour, the run after the one separator character the minute.
-void ReadHourBack(RunContext& context, const RunFields& fields, const RunSettings& settings) {
-  const std::filesystem::path path = settings.directory / kHourFile;
+void ReadHourBack(RunContext& context, const RunFields& fields,
+                  const std::filesystem::path& directory) {
+  const std::filesystem::path path = directory / kHourFile;
   context.scratch.CopyToScratch(fields.hour);
   const std::string hour = context.scratch.AsCharacters();
   WriteFreshFile(path, hour.empty() ? hour : hour + kRecordBreak);
@@ -61,6 +62,22 @@ void ReadHourBack(RunContext& context, const RunFields& fields, const RunSetting
 }
 
 }  // namespace
+
+void CalculateRecords(RunContext& context, const RunFields& fields,
+                      const std::filesystem::path& directory, RunHooks& hooks, RunResult& result) {
+  WriteHeader(context, fields, directory);
+  ReadHourBack(context, fields, directory);
+  BirthDataStep(context, hooks);
+  ChineseYearStep(context);
+  LifePeriodsStep(context);
+  SaveFile(context.buffer, directory / kStreamFile);
+  result.recordStream = context.buffer.Bytes();
+
+  LoadFile(context.buffer, directory / kVydataFile);
+  NameNumbers(context);
+  SaveFile(context.buffer, directory / kVydataFile);
+  result.vydata = context.buffer.Bytes();
+}
 
 RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSettings& settings,
                      RunFrontEnd& frontEnd) {
@@ -84,18 +101,7 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
   }
 
   MessageWatch watch(hooks);
-  WriteHeader(context, result.fields, settings);
-  ReadHourBack(context, result.fields, settings);
-  BirthDataStep(context, watch);
-  ChineseYearStep(context);
-  LifePeriodsStep(context);
-  SaveFile(context.buffer, settings.directory / kStreamFile);
-  result.recordStream = context.buffer.Bytes();
-
-  LoadFile(context.buffer, settings.directory / kVydataFile);
-  NameNumbers(context);
-  SaveFile(context.buffer, settings.directory / kVydataFile);
-  result.vydata = context.buffer.Bytes();
+  CalculateRecords(context, result.fields, settings.directory, watch, result);
 
   frontEnd.ShowChart();
   LoadFile(context.buffer, settings.directory / kStreamFile);

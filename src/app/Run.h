@@ -36,6 +36,12 @@ struct RunResult {
   std::string label;           // the challenges: "Uskalia: 4,1,3,3"
 };
 
+// The calculation of a run over fields already checked and upper-cased: the header, the hour
+// read back through its file, every step, "os.123" and the second form of "vydata.123"
+// (both left in the directory for the drawing). Fills recordStream and vydata.
+void CalculateRecords(RunContext& context, const RunFields& fields,
+                      const std::filesystem::path& directory, RunHooks& hooks, RunResult& result);
+
 // One press of "Prepocitaj": checks the fields, writes the header, runs every calculation
 // step through the work buffer and the short-lived files, draws the chart and removes the
 // files again. Throws FileError when a short-lived file cannot be written or read.
