@@ -3,7 +3,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <variant>
+
+#include "app/PrintQueue.h"
 
 namespace numchart {
 namespace {
@@ -24,15 +26,17 @@ QRect ChartPrintRect(const QSize& page) {
 }
 
 std::optional<QString> PrintChart(const QImage& chart) {
-  if (QPrinterInfo::defaultPrinter().isNull()) {
-    return QStringLiteral("Nie je nastavena ziadna tlaciaren!");
-  }
+  // Qt would quietly fall back to a PDF file, or hand CUPS a job it then refuses.
+  const std::variant<PrintQueue, QString> queue = ReadyDefaultQueue();
+  if (const QString* fault = std::get_if<QString>(&queue)) return *fault;
+  const PrintQueue& ready = std::get<PrintQueue>(queue);
   QPrinter printer(QPrinter::HighResolution);
-  // Without a print system Qt quietly turns to a PDF file with no name.
+  printer.setPrinterName(ready.name);
   if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) {
-    return QStringLiteral("Tlaciaren%1 nie je dostupna!").arg(SpacedName(printer));
+    return QStringLiteral("Tlaciaren %1 nie je dostupna!").arg(ready.name);
   }
-  return PrintChartOn(printer, chart);
+  if (std::optional<QString> failure = PrintChartOn(printer, chart)) return failure;
+  return CheckJobArrived(ready);
 }
 
 std::optional<QString> PrintChartOn(QPrinter& printer, const QImage& chart) {

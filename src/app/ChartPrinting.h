@@ -17,7 +17,7 @@ inline constexpr int kPrintMargin = 150;  // device pixels around the printed ch
 QRect ChartPrintRect(const QSize& page);
 
 // Prints the chart at once on the default printer, one portrait page. The reason in Slovak
-// when nothing could be printed.
+// when nothing could be printed or CUPS refused the job.
 std::optional<QString> PrintChart(const QImage& chart);
 
 // Prints the chart on a printer already chosen (the default one, or a PDF file).

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <exception>
 #include <filesystem>
 
@@ -11,7 +12,11 @@
 namespace numchart {
 
 void Form1::TlacClick() {
-  if (const std::optional<QString> failure = PrintChart(chart_)) ShowError(*failure);
+  // Asking a busy or frozen scheduler can take until its time limit.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::optional<QString> failure = PrintChart(chart_);
+  QGuiApplication::restoreOverrideCursor();
+  if (failure) ShowError(*failure);
 }
 
 void Form1::UlozClick() {

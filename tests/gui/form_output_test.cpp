@@ -1,8 +1,9 @@
+#include <cups/cups.h>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <array>
 #include <filesystem>
 
@@ -184,12 +185,14 @@ TEST_F(FormOutputTest, AFileThatCannotBeWrittenIsReportedAndTheChartStays) {
   EXPECT_TRUE(Button("Uloz")->isVisible());
 }
 
-// Without a print system Qt would quietly write a PDF with no name: the window says so.
-TEST_F(FormOutputTest, TlacWithoutAPrinterSaysSoAndChangesNothing) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists here";
+// Without a print system Qt would quietly write a PDF with no name: the window says so. The
+// test points libcups at a socket nobody listens on, whatever runs on this machine.
+TEST_F(FormOutputTest, TlacWithoutAPrintSystemSaysSoAndChangesNothing) {
+  cupsSetServer(QDir::current().filePath("no-scheduler.sock").toUtf8().constData());
   const QImage before = ShownChart();
   Button("Tlac")->click();
-  EXPECT_EQ(messages_, QStringList{"Nie je nastavena ziadna tlaciaren!"});
+  cupsSetServer(nullptr);
+  EXPECT_EQ(messages_, QStringList{"Tlacovy system CUPS nebezi!"});
   EXPECT_EQ(ShownChart(), before);
   EXPECT_TRUE(Button("Tlac")->isVisible());
 }
