@@ -4,6 +4,7 @@ function(numchart_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     NUMCHART_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     NUMCHART_CLI_PATH="$<TARGET_FILE_DIR:numchart-cli>/numchart-cli")

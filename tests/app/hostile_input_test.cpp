@@ -11,9 +11,13 @@
 #include "app/FieldChecks.h"
 #include "app/Run.h"
 #include "chart/RecordingCanvas.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
+
+using testing::RecordingFrontEnd;
+using testing::WorkedExampleFields;
 
 namespace fs = std::filesystem;
 
@@ -23,29 +27,6 @@ constexpr std::string_view kWorkedExampleTags = "!@$*^&<>?+=[].::::";
 const std::string kEarlierStream = "stream of an earlier run";
 
 enum class Outcome { kDrawn, kRefused };
-
-class RecordingFrontEnd : public RunFrontEnd {
- public:
-  Canvas& BeginChart() override {
-    ++chartsBegun;
-    return canvas;
-  }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-
-  RecordingCanvas canvas;
-  std::vector<std::string> messages;
-  int chartsBegun = 0;
-};
-
-RunFields WorkedExample() {
-  RunFields fields;
-  fields.day = "7";
-  fields.month = "3";
-  fields.year = "1968";
-  fields.fullName = "JAN NOVAK";
-  fields.birthSurname = "KRAL";
-  return fields;
-}
 
 // The tag of every record after the header.
 std::string RecordTags(std::string_view stream) {
@@ -139,7 +120,7 @@ bool KeptOutOfNames(int byte) {
 TEST_F(HostileInputTest, EveryByteInEveryField) {
   for (const FieldPlace& place : kFieldPlaces) {
     for (int byte = 1; byte <= 255; ++byte) {
-      RunFields fields = WorkedExample();
+      RunFields fields = WorkedExampleFields();
       fields.*place.field = place.before + std::string(1, static_cast<char>(byte)) + place.after;
       SCOPED_TRACE(std::string(place.caption) + " " + Printable(fields.*place.field));
       if (place.kind == FieldKind::kName && KeptOutOfNames(byte)) {
@@ -164,7 +145,7 @@ TEST_F(HostileInputTest, RecordTagsInTheNamesAreRefusedByName) {
       for (const std::string& text :
            {std::string(1, tag) + "JAN NOVAK", "JAN " + std::string(1, tag),
             "JAN N" + std::string(3, tag) + "K"}) {
-        RunFields fields = WorkedExample();
+        RunFields fields = WorkedExampleFields();
         fields.*name.field = text;
         SCOPED_TRACE(text);
         ExpectOutcome(fields, Outcome::kRefused);
@@ -177,13 +158,13 @@ TEST_F(HostileInputTest, RecordTagsInTheNamesAreRefusedByName) {
 }
 
 RunFields With(std::string RunFields::*field, std::string text) {
-  RunFields fields = WorkedExample();
+  RunFields fields = WorkedExampleFields();
   fields.*field = std::move(text);
   return fields;
 }
 
 RunFields Names(std::string fullName, std::string birthSurname) {
-  RunFields fields = WorkedExample();
+  RunFields fields = WorkedExampleFields();
   fields.fullName = std::move(fullName);
   fields.birthSurname = std::move(birthSurname);
   return fields;

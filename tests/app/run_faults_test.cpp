@@ -18,32 +18,22 @@
 #include "chart/RecordingCanvas.h"
 #include "records/RecordFiles.h"
 #include "records/Records.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
+
+using testing::RecordingFrontEnd;
+using testing::WorkedExampleFields;
 
 namespace fs = std::filesystem;
 
 constexpr const char* kShortLivedFiles[] = {kVydataFile, kStreamFile, kHourFile};
 const std::string kPrecious = "bytes that no run may change";
 
-class RecordingFrontEnd : public RunFrontEnd {
- public:
-  Canvas& BeginChart() override {
-    canvas = RecordingCanvas();
-    return canvas;
-  }
-  void ShowMessage(const std::string&) override {}
-  RecordingCanvas canvas;
-};
-
+// With an hour, so that every short-lived file is written.
 RunFields WorkedExample() {
-  RunFields fields;
-  fields.day = "7";
-  fields.month = "3";
-  fields.year = "1968";
-  fields.fullName = "JAN NOVAK";
-  fields.birthSurname = "KRAL";
+  RunFields fields = WorkedExampleFields();
   fields.hour = "14:30";
   return fields;
 }

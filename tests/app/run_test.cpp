@@ -8,9 +8,12 @@
 #include "chart/RecordingCanvas.h"
 #include "records/RecordFiles.h"
 #include "records/Windows1250.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
+
+using testing::RecordingFrontEnd;
 
 namespace fs = std::filesystem;
 
@@ -19,20 +22,6 @@ const std::string kWorkedStream =
     "\r\n<731968#\r\n>731968734#\r\n?115 56412:2913#\r\n+731968115 56412:2913#"
     "\r\n= 5-stvrtok-Jupiter #\r\n[ 7-Ryby(Zajac)-Neptun voda(-),drevo(-) #"
     "\r\n] 9-Opica,zem(+) kov(+) #\r\n.29#\r\n:29(10)1#\r\n:38(31)4#\r\n:47(5)5#\r\n:56(27)9#";
-
-struct RecordingHooks : RunFrontEnd {
-  Canvas& BeginChart() override {
-    canvas = RecordingCanvas();
-    ++chartsBegun;
-    return canvas;
-  }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void RequestQuit() override { ++quitRequests; }
-  std::vector<std::string> messages;
-  int quitRequests = 0;
-  int chartsBegun = 0;
-  RecordingCanvas canvas;
-};
 
 class RunTest : public ::testing::Test {
  protected:
@@ -60,7 +49,7 @@ class RunTest : public ::testing::Test {
 
   fs::path dir_;
   RunContext context_;
-  RecordingHooks hooks_;
+  RecordingFrontEnd hooks_;
 };
 
 TEST_F(RunTest, TheWorkedExampleWritesItsWholeStream) {

@@ -6,21 +6,15 @@
 #include "app/Run.h"
 #include "chart/DrawChart.h"
 #include "chart/RecordingCanvas.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
 
+using testing::RecordingFrontEnd;
+
 namespace fs = std::filesystem;
 using Call = RecordingCanvas::Call;
-
-struct RecordingFrontEnd : RunFrontEnd {
-  Canvas& BeginChart() override {
-    canvas = RecordingCanvas();
-    return canvas;
-  }
-  void ShowMessage(const std::string&) override {}
-  RecordingCanvas canvas;
-};
 
 struct Person {
   std::string day = "7", month = "3", year = "1968";
