@@ -24,7 +24,8 @@
 namespace numchart {
 namespace {
 
-constexpr std::string_view kVersion = "numchart-cli 0.1.0";
+// The version is the project's, set once in CMakeLists.txt.
+constexpr std::string_view kVersion = "numchart-cli " NUMCHART_VERSION;
 
 enum class PictureFormat { kNone, kJpeg, kPng };
 
