@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/FieldChecks.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
 
-RunFields Person() {
-  RunFields fields;
-  fields.day = "7";
-  fields.month = "3";
-  fields.year = "1968";
-  fields.fullName = "JAN NOVAK";
-  fields.birthSurname = "KRAL";
-  return fields;
-}
+RunFields Person() { return testing::WorkedExampleFields(); }
 
 TEST(FieldChecksTest, TagCharactersAndControlBytesStayOutOfTheNames) {
   for (char tag : std::string("#()!@$*^&<>?+=[]~|")) {
