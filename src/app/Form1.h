@@ -80,6 +80,7 @@ class Form1 : public QWidget, private RunFrontEnd {
 
   // The run's requests of its front end.
   Canvas& BeginChart() override;
+  void ShowUpperCasedFields(const RunFields& fields) override;
   void ShowChart() override;
   void ShowMessage(const std::string& text) override;
   void ProcessPendingEvents() override;

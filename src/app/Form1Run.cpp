@@ -89,9 +89,6 @@ void Form1::RunChart() {
 }
 
 void Form1::ShowRunResult(const RunResult& result) {
-  I_Meno->setText(ToUnicode(result.fields.fullName));
-  I_Rodne->setText(ToUnicode(result.fields.birthSurname));
-  I_Mesto->setText(ToUnicode(result.fields.place));
   Image->setPixmap(QPixmap::fromImage(chart_));
   Uskalia->setText(ToUnicode(result.label));
   ShowChartScreen();
@@ -131,6 +128,12 @@ Canvas& Form1::BeginChart() {
   Image->setPixmap(QPixmap::fromImage(chart_));
   canvas_ = std::make_unique<QImageCanvas>(chart_);
   return *canvas_;
+}
+
+void Form1::ShowUpperCasedFields(const RunFields& fields) {
+  I_Meno->setText(ToUnicode(fields.fullName));
+  I_Rodne->setText(ToUnicode(fields.birthSurname));
+  I_Mesto->setText(ToUnicode(fields.place));
 }
 
 void Form1::ShowChart() {

@@ -97,8 +97,9 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
   Canvas& canvas = frontEnd.BeginChart();
   for (std::string* text :
        {&result.fields.fullName, &result.fields.birthSurname, &result.fields.place}) {
-    *text = UpperCaseWindows1250(*text);
+    *text = UpperCaseAsciiLetters(*text);
   }
+  frontEnd.ShowUpperCasedFields(result.fields);
 
   MessageWatch watch(hooks);
   CalculateRecords(context, result.fields, settings.directory, watch, result);

@@ -17,6 +17,8 @@ class RunFrontEnd : public RunHooks {
  public:
   // The chart image reset to the background; the canvas paints on it.
   virtual Canvas& BeginChart() = 0;
+  // The names and the place upper-cased, before anything of the run is written.
+  virtual void ShowUpperCasedFields(const RunFields& /*fields*/) {}
   virtual void ShowChart() {}
 };
 
@@ -29,7 +31,7 @@ struct RunSettings {
 struct RunResult {
   bool refused = false;        // the fields did not go to the calculation
   bool inputMessages = false;  // a bad day, month or hour was reported
-  RunFields fields;            // as the window shows them after the run (names upper-cased)
+  RunFields fields;            // as the window shows them after the run (a to z upper-cased)
   std::string recordStream;    // the stream as saved to "os.123"
   std::string vydata;          // "vydata.123" with the name numbers of its names
   std::string finalBuffer;     // the stream after drawing, with the "~" and "|" records

@@ -2,6 +2,7 @@
 
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
+#include "records/Windows1250.h"
 
 namespace numchart {
 namespace {
@@ -30,14 +31,18 @@ std::string ConvertedSurname(std::string_view token) {
   return converted;
 }
 
+// The names and the place are shown in full capitals, accented letters included; the run
+// itself upper-cases only a to z, since the other bytes count as typed.
 void DrawTitleLine(ChartWalk& walk) {
   WorkBuffer& buffer = walk.buffer();
   buffer.ReadToken();
-  const std::string firstName = buffer.ReadToken();
-  const std::string surname = ConvertedSurname(buffer.ReadToken());
+  const std::string firstName = UpperCaseWindows1250(buffer.ReadToken());
+  const std::string surname = UpperCaseWindows1250(ConvertedSurname(buffer.ReadToken()));
   std::string title = Decimal(walk.day) + "." + Decimal(walk.month) + "." + Decimal(walk.year) +
                       " - " + firstName + " " + surname;
-  if (!walk.inputs.place.empty()) title += "  M.n.: " + walk.inputs.place;
+  if (!walk.inputs.place.empty()) {
+    title += "  M.n.: " + UpperCaseWindows1250(walk.inputs.place);
+  }
   walk.Text(30, 1, title);
 }
 

@@ -108,6 +108,14 @@ std::string Windows1250ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string UpperCaseAsciiLetters(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
 std::string UpperCaseWindows1250(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(kUpperTable[static_cast<unsigned char>(c)]);

@@ -17,8 +17,13 @@ ConversionResult Utf8ToWindows1250(std::string_view utf8);
 // Bytes that windows-1250 leaves undefined become U+FFFD.
 std::string Windows1250ToUtf8(std::string_view text);
 
-// Every letter that has a capital in windows-1250 becomes that capital (a to Z, á to Á,
-// š to Š, ľ to Ľ ...); every other byte stays as it is.
+// The run's upper-casing: a to z become A to Z and every other byte stays as typed, so an
+// accented letter keeps the value its own byte gives it in the name numbers.
+std::string UpperCaseAsciiLetters(std::string_view text);
+
+// For display only (the chart's title line): every letter that has a capital in
+// windows-1250 becomes that capital (a to Z, á to Á, š to Š, ľ to Ľ ...); every other byte
+// stays as it is.
 std::string UpperCaseWindows1250(std::string_view text);
 
 }  // namespace numchart

@@ -155,15 +155,83 @@ TEST_F(RunTest, DateFieldsNeverFocusedGiveAnEmptyDate) {
             (std::vector<std::string>{"Chybne zadany mesiac!", "Chybne zadany den!"}));
 }
 
-TEST_F(RunTest, SlovakNamesAreUpperCasedWithTheirDiacritics) {
-  const RunFields fields =
-      Person(Utf8ToWindows1250("štefan novák").text, Utf8ToWindows1250("ľudová").text);
-  const RunResult result = Run(fields);
-  EXPECT_EQ(Windows1250ToUtf8(result.fields.fullName), "ŠTEFAN NOVÁK");
-  EXPECT_EQ(Windows1250ToUtf8(result.fields.birthSurname), "ĽUDOVÁ");
-  // Accented letters count nowhere: the name numbers are those of TEFAN NOVK.
-  EXPECT_NE(result.recordStream.find("\r\n?25615 5642:3464#"), std::string::npos)
-      << result.recordStream;
+// Names as people type them: only a to z are upper-cased, so an accented letter counts
+// with its own byte ("á" 8, "Á" 3) in the first-name total and as a first letter; the title
+// alone shows every letter in capitals.
+struct TypedNameCase {
+  const char* fullName;
+  const char* birthSurname;
+  const char* place;
+  const char* header;
+  const char* firstNameRecord;  // "$"
+  const char* nameRecord;       // "*" of the stream
+  const char* vydataRecord;     // "*" of "vydata.123"
+  const char* title;
+};
+
+constexpr TypedNameCase kTypedNames[] = {
+    {"Ján Novák", "Kral", "", "7.3.1968# JáN NOVáK(sl.KRAL) #", "$0(1)#", "*8(5)#", "*2(5)#",
+     "7.3.1968 - JÁN NOVÁK (KRAL)"},
+    {"Mária Nováková", "Horváthová", "", "7.3.1968# MáRIA NOVáKOVá(sl.HORVáTHOVá) #", "$1(4)#",
+     "*1(4)#", "*3(4)#", "7.3.1968 - MÁRIA NOVÁKOVÁ (HORVÁTHOVÁ)"},
+    {"štefan kováč", "", "", "7.3.1968# šTEFAN KOVáč(sl.) #", "$6(9)#", "*1(1)#", "*4(1)#",
+     "7.3.1968 - ŠTEFAN KOVÁČ"},
+    {"ľubica horváth", "čierna", "banská bystrica", "7.3.1968# ľUBICA HORVáTH(sl.čIERNA) #",
+     "$4(9)#", "*9(9)#", "*1(9)#", "7.3.1968 - ĽUBICA HORVÁTH (ČIERNA)  M.n.: BANSKÁ BYSTRICA"},
+    {"ŠTEFAN KRÁĽ", "ŠŤASTNÁ", "Dolný Kubín", "7.3.1968# ŠTEFAN KRÁĽ(sl.ŠŤASTNÁ) #", "$6(2)#",
+     "*6(3)#", "*3(3)#", "7.3.1968 - ŠTEFAN KRÁĽ (ŠŤASTNÁ)  M.n.: DOLNÝ KUBÍN"},
+    {"Jan Müller-Groß", "", "", "7.3.1968# JAN MüLLER-GROß(sl.) #", "$1(1)#", "*5(7)#", "*6(7)#",
+     "7.3.1968 - JAN MÜLLER-GROß"},
+};
+
+std::string Windows1250(const char* utf8) { return Utf8ToWindows1250(utf8).text; }
+
+bool HasRecord(const std::string& stream, const char* record) {
+  return stream.find("\r\n" + Windows1250(record)) != std::string::npos;
+}
+
+TEST_F(RunTest, NamesTypedNaturallyCountAsTypedAndTheTitleShowsThemInCapitals) {
+  for (const TypedNameCase& name : kTypedNames) {
+    SCOPED_TRACE(name.fullName);
+    RunFields fields = Person(Windows1250(name.fullName), Windows1250(name.birthSurname));
+    fields.place = Windows1250(name.place);
+    const RunResult result = Run(fields);
+    ASSERT_FALSE(result.refused);
+    EXPECT_TRUE(result.recordStream.starts_with(Windows1250(name.header))) << result.recordStream;
+    EXPECT_TRUE(HasRecord(result.recordStream, name.firstNameRecord)) << result.recordStream;
+    EXPECT_TRUE(HasRecord(result.recordStream, name.nameRecord)) << result.recordStream;
+    EXPECT_TRUE(HasRecord(result.vydata, name.vydataRecord)) << result.vydata;
+    const std::string titleLine = std::string("text\t30\t1\t#000000\t") + name.title + "\n";
+    EXPECT_NE(hooks_.canvas.DrawList().find(titleLine), std::string::npos);
+
+    // A second run over the fields as the window then shows them ("Novy vypocet") writes the
+    // same records.
+    const RunResult again = Run(result.fields);
+    EXPECT_EQ(again.recordStream, result.recordStream);
+    EXPECT_EQ(again.vydata, result.vydata);
+  }
+}
+
+// The front end shows the upper-cased fields before the run writes anything, so a run that
+// then fails on a file still leaves the fields as the run used them.
+TEST_F(RunTest, TheFieldsAreUpperCasedBeforeAnyFileIsWritten) {
+  struct WatchingFrontEnd : RecordingFrontEnd {
+    void ShowUpperCasedFields(const RunFields& fields) override {
+      shown = fields;
+      directoryEmptyWhenShown = fs::is_empty(directory);
+    }
+    fs::path directory;
+    RunFields shown;
+    bool directoryEmptyWhenShown = false;
+  } frontEnd;
+  frontEnd.directory = dir_;
+  RunFields fields = Person(Windows1250("ján novák"), "kral");
+  fields.place = "trnava";
+  PerformRun(context_, fields, {dir_, 2025, ""}, frontEnd);
+  EXPECT_TRUE(frontEnd.directoryEmptyWhenShown);
+  EXPECT_EQ(frontEnd.shown.fullName, Windows1250("JáN NOVáK"));
+  EXPECT_EQ(frontEnd.shown.birthSurname, "KRAL");
+  EXPECT_EQ(frontEnd.shown.place, "TRNAVA");
 }
 
 TEST_F(RunTest, ThePlantCarriesOverWhenNoSignMatches) {

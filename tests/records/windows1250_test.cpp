@@ -36,7 +36,13 @@ TEST(Windows1250Test, UndefinedBytesBecomeReplacementCharacters) {
             "b");
 }
 
-TEST(Windows1250Test, UpperCasesEveryLetterThatHasACapital) {
+TEST(Windows1250Test, TheRunUpperCasesOnlyAToZ) {
+  EXPECT_EQ(Windows1250ToUtf8(
+                UpperCaseAsciiLetters(Utf8ToWindows1250("štefan novák ľ ß ÷ 9 az{`@[").text)),
+            "šTEFAN NOVáK ľ ß ÷ 9 AZ{`@[");
+}
+
+TEST(Windows1250Test, TheTitleUpperCasesEveryLetterThatHasACapital) {
   EXPECT_EQ(Windows1250ToUtf8(UpperCaseWindows1250(Utf8ToWindows1250("štefan novák ľ ß ÷ 9").text)),
             "ŠTEFAN NOVÁK Ľ ß ÷ 9");
 }
