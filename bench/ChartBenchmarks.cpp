@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "ChartFixture.h"
-#include "app/JpegWriter.h"
-#include "chart/Background.h"
-#include "chart/QImageCanvas.h"
+#include "output/JpegWriter.h"
+#include "painting/Background.h"
+#include "painting/QImageCanvas.h"
 #include "cli/OffscreenFrontEnd.h"
 
 namespace numchart::bench {

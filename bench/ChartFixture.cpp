@@ -1,6 +1,6 @@
 #include "ChartFixture.h"
 
-#include "chart/Background.h"
+#include "painting/Background.h"
 #include "cli/OffscreenFrontEnd.h"
 #include "records/Records.h"
 

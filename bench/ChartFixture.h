@@ -3,7 +3,7 @@
 #include <QImage>
 #include <string>
 
-#include "app/Run.h"
+#include "run/Run.h"
 #include "chart/DrawChart.h"
 #include "cli/ShortLivedDirectory.h"
 #include "records/RunContext.h"

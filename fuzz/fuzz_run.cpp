@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "PrivateDirectory.h"
-#include "app/Run.h"
+#include "run/Run.h"
 #include "chart/RecordingCanvas.h"
 
 namespace numchart {

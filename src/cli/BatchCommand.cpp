@@ -11,7 +11,7 @@
 #include <string_view>
 #include <thread>
 
-#include "chart/Background.h"
+#include "painting/Background.h"
 #include "cli/BatchPool.h"
 #include "cli/BatchSummary.h"
 #include "cli/CliErrors.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <system_error>
 
-#include "app/Run.h"
+#include "run/Run.h"
 #include "cli/BatchFileNames.h"
 #include "cli/CliErrors.h"
 #include "cli/FieldTexts.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Today.h"
+#include "run/Today.h"
 #include "cli/BatchTable.h"
-#include "cli/ChartFileWriter.h"
+#include "output/ChartFileWriter.h"
 
 namespace numchart {
 

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "app/JpegWriter.h"
-#include "app/Run.h"
-#include "chart/Background.h"
+#include "output/JpegWriter.h"
+#include "run/Run.h"
+#include "painting/Background.h"
 #include "cli/BatchCommand.h"
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"

@@ -1,6 +1,6 @@
 #include "cli/FieldTexts.h"
 
-#include "app/FieldChecks.h"
+#include "run/FieldChecks.h"
 #include "cli/CliErrors.h"
 #include "records/Windows1250.h"
 

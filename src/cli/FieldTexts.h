@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/RunFields.h"
+#include "run/RunFields.h"
 
 namespace numchart {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Run.h"
-#include "chart/QImageCanvas.h"
+#include "run/Run.h"
+#include "painting/QImageCanvas.h"
 #include "chart/RecordingCanvas.h"
 
 namespace numchart {

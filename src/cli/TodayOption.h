@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Today.h"
+#include "run/Today.h"
 
 namespace numchart {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Run.h"
+#include "run/Run.h"
 #include "chart/DrawChart.h"
 #include "chart/RecordingCanvas.h"
 #include "support/RecordingFrontEnd.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <ostream>
 
-#include "app/Form1.h"
+#include "window/Form1.h"
 
 // Readable texts in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

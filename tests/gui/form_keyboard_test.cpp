@@ -2,7 +2,7 @@
 #include <array>
 
 #include "FormFixture.h"
-#include "app/DateField.h"
+#include "window/DateField.h"
 
 namespace numchart {
 namespace {

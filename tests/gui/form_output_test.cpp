@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "FormFixture.h"
-#include "app/ChartPrinting.h"
-#include "app/DateField.h"
-#include "app/SaveName.h"
+#include "window/ChartPrinting.h"
+#include "window/DateField.h"
+#include "window/SaveName.h"
 
 namespace numchart {
 namespace {

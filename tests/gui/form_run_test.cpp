@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "FormFixture.h"
-#include "app/Run.h"
-#include "app/Today.h"
-#include "chart/Background.h"
-#include "chart/QImageCanvas.h"
+#include "run/Run.h"
+#include "run/Today.h"
+#include "painting/Background.h"
+#include "painting/QImageCanvas.h"
 #include "records/Windows1250.h"
 
 namespace numchart {

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "run/Run.h"
+#include "records/RunContext.h"
+
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace numchart {
+
+class ChainedEdit;
+class DateField;
+class QImageCanvas;
+
+// The program's one window: the input fields for one person and, after a run, the chart
+// with its buttons for printing, saving and a new calculation.
+class Form1 : public QWidget, private RunFrontEnd {
+  Q_OBJECT
+
+ public:
+  // Receives the text of every message box the window would show.
+  using MessageSink = std::function<void(const QString& text)>;
+  // Names the file to save the chart in, or nothing when the person cancels.
+  using SaveNameChooser = std::function<std::optional<QString>()>;
+
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // Hooks for tests that answer the window without a person: the sink takes the messages
+  // instead of modal boxes, the chooser answers instead of SavePictureDialog1. An empty
+  // function brings back the box or the dialog.
+  void SetMessageSink(MessageSink sink);
+  void SetSaveNameChooser(SaveNameChooser chooser);
+
+  bool RunInProgress() const { return running_; }
+
+ public slots:
+  void SpustClick();
+  void TlacClick();
+  void NovyClick();
+  void UlozClick();
+
+ signals:
+  // A run drew its chart and the chart screen is shown.
+  void runFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ChainFields();
+  void ConnectHandlers();
+  void FormCreate();
+  void FitOuterSize();
+
+  void Input1Exit();
+  void Input2Exit();
+  void Input3Exit();
+  void DateFieldExit(QLineEdit& field);
+
+  void RunChart();
+  void ShowRunResult(const RunResult& result);
+  void ShowChartScreen();
+  void EndAfterHandler();
+
+  // The run's requests of its front end.
+  Canvas& BeginChart() override;
+  void ShowUpperCasedFields(const RunFields& fields) override;
+  void ShowChart() override;
+  void ShowMessage(const std::string& text) override;
+  void ProcessPendingEvents() override;
+  void RequestQuit() override;
+
+  void ShowText(const QString& text);
+  void ShowError(const QString& text);
+  void ShowBox(QMessageBox::Icon icon, const QString& text);
+  std::optional<QString> AskSaveName();
+
+  QLabel* Basic_image = nullptr;
+  QLabel* Image = nullptr;
+  QLabel* Uskalia = nullptr;
+  QPushButton* Spust = nullptr;
+  QPushButton* Tlac = nullptr;
+  QPushButton* Novy = nullptr;
+  QPushButton* Uloz = nullptr;
+  QGroupBox* Group = nullptr;
+  DateField* Input1 = nullptr;
+  DateField* Input2 = nullptr;
+  DateField* Input3 = nullptr;
+  ChainedEdit* I_Meno = nullptr;
+  ChainedEdit* I_Rodne = nullptr;
+  ChainedEdit* I_Hodina = nullptr;
+  ChainedEdit* I_Mesto = nullptr;
+  QFileDialog* SavePictureDialog1 = nullptr;
+
+  RunContext context_;  // one for the window's life: what carries over between runs does
+  QImage background_;
+  QImage chart_;
+  std::unique_ptr<QImageCanvas> canvas_;
+  bool running_ = false;
+  bool endRequested_ = false;  // the program ends once the running handler has returned
+  MessageSink messageSink_;
+  SaveNameChooser saveNameChooser_;
+};
+
+}  // namespace numchart

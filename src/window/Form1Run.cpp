@@ -1,0 +1,154 @@
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <array>
+#include <exception>
+#include <variant>
+
+#include "window/ChainedEdit.h"
+#include "window/DateField.h"
+#include "window/Form1.h"
+#include "run/Today.h"
+#include "painting/QImageCanvas.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+struct FieldText {
+  const QLineEdit* edit;
+  std::string RunFields::*field;
+  const char* caption;
+};
+
+QString ToUnicode(const std::string& windows1250) {
+  return QString::fromStdString(Windows1250ToUtf8(windows1250));
+}
+
+// The texts of the fields in the run's code page, or the message refusing a character that
+// the code page cannot hold.
+std::variant<RunFields, QString> ConvertFields(const std::array<FieldText, 7>& texts) {
+  RunFields fields;
+  for (const FieldText& text : texts) {
+    ConversionResult converted = Utf8ToWindows1250(text.edit->text().toStdString());
+    if (!converted.ok) {
+      return QStringLiteral("Znak \"%1\" v poli %2 sa neda zapisat v kodovani windows-1250!")
+          .arg(QString::fromStdString(converted.offending), QString::fromLatin1(text.caption));
+    }
+    fields.*text.field = std::move(converted.text);
+  }
+  return fields;
+}
+
+std::filesystem::path WorkingDirectory() {
+  return std::filesystem::path(QFile::encodeName(QDir::currentPath()).toStdString());
+}
+
+}  // namespace
+
+void Form1::SpustClick() {
+  // A click that arrives while a run handles events (the grid step, a message box) would
+  // start a second run over the same buffer.
+  if (running_) return;
+  running_ = true;
+  try {
+    RunChart();
+  } catch (const std::exception& error) {
+    ShowError(QString::fromStdString(error.what()));
+  }
+  running_ = false;
+  EndAfterHandler();
+}
+
+void Form1::RunChart() {
+  const std::variant<RunFields, QString> fields = ConvertFields({{
+      {Input1, &RunFields::day, "Den narodenia"},
+      {Input2, &RunFields::month, "Mesiac narodenia"},
+      {Input3, &RunFields::year, "Rok narodenia"},
+      {I_Meno, &RunFields::fullName, "Meno a priezvisko"},
+      {I_Rodne, &RunFields::birthSurname, "Rodne priezvisko"},
+      {I_Hodina, &RunFields::hour, "Hodina PCH"},
+      {I_Mesto, &RunFields::place, "Miesto narodenia"},
+  }});
+  if (const QString* refusal = std::get_if<QString>(&fields)) {
+    ShowText(*refusal);
+    return;
+  }
+  const Today today = TodayFrom(QDate::currentDate());
+  const RunSettings settings{WorkingDirectory(), today.year, today.stamp};
+  const RunResult result = PerformRun(context_, std::get<RunFields>(fields), settings, *this);
+  canvas_.reset();
+  if (result.refused) return;
+  ShowRunResult(result);
+  emit runFinished();
+}
+
+void Form1::ShowRunResult(const RunResult& result) {
+  Image->setPixmap(QPixmap::fromImage(chart_));
+  Uskalia->setText(ToUnicode(result.label));
+  ShowChartScreen();
+}
+
+void Form1::ShowChartScreen() {
+  Spust->hide();
+  Uskalia->show();
+  Tlac->show();
+  Novy->show();
+  Uloz->show();
+  Novy->setFocus();
+}
+
+void Form1::NovyClick() {
+  Image->hide();
+  Uskalia->hide();
+  Group->show();
+  Spust->show();
+  Tlac->hide();
+  Novy->hide();
+  Uloz->hide();
+  // Entered like by Tab, with its text selected, ready to be typed over.
+  Input1->setFocus(Qt::TabFocusReason);
+}
+
+// The window closes only after the click handler is over, as the run asked for it (bad
+// input) or a close came while the run was busy.
+void Form1::EndAfterHandler() {
+  if (!endRequested_) return;
+  endRequested_ = false;
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+Canvas& Form1::BeginChart() {
+  chart_ = background_.copy();
+  Image->setPixmap(QPixmap::fromImage(chart_));
+  canvas_ = std::make_unique<QImageCanvas>(chart_);
+  return *canvas_;
+}
+
+void Form1::ShowUpperCasedFields(const RunFields& fields) {
+  I_Meno->setText(ToUnicode(fields.fullName));
+  I_Rodne->setText(ToUnicode(fields.birthSurname));
+  I_Mesto->setText(ToUnicode(fields.place));
+}
+
+void Form1::ShowChart() {
+  Image->show();
+  Group->hide();
+}
+
+void Form1::ShowMessage(const std::string& text) { ShowText(ToUnicode(text)); }
+
+void Form1::ProcessPendingEvents() {
+  // The label holds a copy of the picture: hand it the grids drawn so far.
+  Image->setPixmap(QPixmap::fromImage(chart_));
+  QCoreApplication::processEvents();
+}
+
+void Form1::RequestQuit() { endRequested_ = true; }
+
+}  // namespace numchart
