@@ -7,6 +7,7 @@ function(numchart_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     NUMCHART_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    NUMCHART_VERSION="${PROJECT_VERSION}"
     NUMCHART_CLI_PATH="$<TARGET_FILE_DIR:numchart-cli>/numchart-cli")
   set(workdir "${CMAKE_CURRENT_BINARY_DIR}/${name}.work")
   file(MAKE_DIRECTORY "${workdir}")

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <thread>
 
-#include "painting/Background.h"
 #include "cli/BatchPool.h"
 #include "cli/BatchSummary.h"
 #include "cli/CliErrors.h"
@@ -21,6 +20,8 @@
 #include "cli/QtStart.h"
 #include "cli/ShortLivedDirectory.h"
 #include "cli/TodayOption.h"
+#include "painting/Background.h"
+#include "records/FileError.h"
 #include "records/RecordFiles.h"
 
 namespace numchart {
@@ -70,7 +71,7 @@ std::string ReadBatchFile(const std::string& path) {
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
   if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    throw FileError("Subor " + path + " sa neda citat: " + file.errorString().toStdString() + "!");
+    throw FileError(FileErrorText(path, "citat", file.errorString().toStdString()));
   }
   return bytes.toStdString();
 }

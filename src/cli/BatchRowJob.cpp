@@ -3,15 +3,17 @@
 #include <exception>
 #include <system_error>
 
-#include "run/Run.h"
 #include "cli/BatchFileNames.h"
 #include "cli/CliErrors.h"
 #include "cli/FieldTexts.h"
 #include "cli/OffscreenFrontEnd.h"
 #include "cli/ShortLivedDirectory.h"
+#include "output/ChartFileWriter.h"
+#include "output/WholeFileWriter.h"
 #include "records/RecordFiles.h"
 #include "records/RunContext.h"
 #include "records/Windows1250.h"
+#include "run/Run.h"
 
 namespace numchart {
 namespace {
@@ -22,14 +24,23 @@ bool SomethingStandsAt(const std::filesystem::path& path) {
          std::filesystem::file_type::not_found;
 }
 
+RowOutcome Refused(RowOutcome outcome, const std::string& message) {
+  outcome.state = RowState::kRefused;
+  outcome.messages.push_back(message);
+  return outcome;
+}
+
+std::string AlreadyThereMessage(const std::string& fileName) {
+  return "Subor " + fileName + " uz existuje, prepise ho iba --overwrite!";
+}
+
 // Fills in the outcome of a row whose texts did go to a run.
 void MakeChart(const RunFields& fields, const BatchSettings& settings, const QImage& background,
                RowOutcome& outcome) {
   const std::filesystem::path target = settings.outDir / outcome.fileName;
+  // Checked before the run to spare it; the writer checks again as it gives the name.
   if (!settings.overwrite && SomethingStandsAt(target)) {
-    outcome.state = RowState::kRefused;
-    outcome.messages.push_back("Subor " + outcome.fileName +
-                               " uz existuje, prepise ho iba --overwrite!");
+    outcome = Refused(outcome, AlreadyThereMessage(outcome.fileName));
     return;
   }
   RunContext context;
@@ -42,14 +53,15 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
     outcome.state = RowState::kRefused;
     return;
   }
-  WriteChartFile(frontEnd.image(), Windows1250ToUtf8(result.label), target, settings.format);
+  const WholeFileOptions options{.replaceExisting = settings.overwrite, .syncDirectory = false};
+  try {
+    WriteChartFile(frontEnd.image(), Windows1250ToUtf8(result.label), target, settings.format,
+                   options);
+  } catch (const TargetExistsError&) {
+    outcome = Refused(outcome, AlreadyThereMessage(outcome.fileName));
+    return;
+  }
   outcome.state = result.inputMessages ? RowState::kWithMessages : RowState::kWritten;
-}
-
-RowOutcome Refused(RowOutcome outcome, const std::string& message) {
-  outcome.state = RowState::kRefused;
-  outcome.messages.push_back(message);
-  return outcome;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cli/CliRun.h"
+#include "cli/CliErrors.h"
 
 namespace numchart {
 namespace {

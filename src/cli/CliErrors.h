@@ -4,6 +4,15 @@
 
 namespace numchart {
 
+// Exit statuses of numchart-cli.
+enum CliStatus : int {
+  kStatusDone = 0,
+  kStatusIoError = 1,
+  kStatusUsage = 2,
+  kStatusRefused = 3,
+  kStatusInputMessages = 4,
+};
+
 // The command line itself is wrong: the message is followed by the usage text.
 class UsageError : public std::runtime_error {
  public:

@@ -79,6 +79,11 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
     }
     parse.options.given.push_back(spec->name);
     if (const auto* flag = std::get_if<FlagMember>(&spec->target)) {
+      // "--overwrite=no" must not quietly mean yes.
+      if (inlineValue) {
+        parse.error = "Volba " + std::string(argument) + " neberie hodnotu!";
+        return parse;
+      }
       parse.options.*(*flag) = true;
       continue;
     }

@@ -3,13 +3,10 @@
 #include <QImage>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
-#include "output/JpegWriter.h"
-#include "run/Run.h"
-#include "painting/Background.h"
 #include "cli/BatchCommand.h"
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
@@ -18,8 +15,12 @@
 #include "cli/QtStart.h"
 #include "cli/ShortLivedDirectory.h"
 #include "cli/TodayOption.h"
-#include "records/RecordFiles.h"
+#include "output/ChartFileWriter.h"
+#include "output/WholeFileWriter.h"
+#include "painting/Background.h"
+#include "records/FileError.h"
 #include "records/Windows1250.h"
+#include "run/Run.h"
 
 namespace numchart {
 namespace {
@@ -27,22 +28,14 @@ namespace {
 // The version is the project's, set once in CMakeLists.txt.
 constexpr std::string_view kVersion = "numchart-cli " NUMCHART_VERSION;
 
-enum class PictureFormat { kNone, kJpeg, kPng };
-
-PictureFormat PictureFormatOf(const std::string& path) {
-  if (path.empty()) return PictureFormat::kNone;
+// The picture's format by the extension of --output; nothing when no picture is asked for.
+std::optional<ChartFormat> PictureFormatOf(const std::string& path) {
+  if (path.empty()) return std::nullopt;
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == ".jpg" || extension == ".jpeg") return PictureFormat::kJpeg;
-  if (extension == ".png") return PictureFormat::kPng;
+  if (extension == ".jpg" || extension == ".jpeg") return ChartFormat::kJpeg;
+  if (extension == ".png") return ChartFormat::kPng;
   throw UsageError("Volba --output berie subor .jpg, .jpeg alebo .png!");
-}
-
-void WritePicture(const QImage& image, const std::string& path, PictureFormat format) {
-  if (format == PictureFormat::kJpeg) SaveJpegFile(image, path);
-  if (format == PictureFormat::kPng && !image.save(QString::fromStdString(path), "PNG")) {
-    throw FileError("Subor " + path + " sa neda zapisat!");
-  }
 }
 
 FieldTexts TextsOf(const CliOptions& options) {
@@ -58,15 +51,12 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
     std::cout.flush();
     return;
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw FileError("Subor " + path + " sa neda zapisat!");
+  WriteWholeFile(path, bytes);
 }
 
 int RunOne(const CliOptions& options, int& argc, char** argv) {
   const RunFields fields = ToRunFields(TextsOf(options), kDateOptions);
-  const PictureFormat format = PictureFormatOf(options.outputPath);
+  const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
   const auto application = StartQt(argc, argv);
   RunContext context;
@@ -81,7 +71,7 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   WriteOutput(options.bufferPath, result.finalBuffer);
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
-  WritePicture(frontEnd.image(), options.outputPath, format);
+  if (format) WriteChartFile(frontEnd.image(), "", options.outputPath, *format);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 

@@ -2,15 +2,7 @@
 
 namespace numchart {
 
-// Exit statuses of numchart-cli.
-enum CliStatus : int {
-  kStatusDone = 0,
-  kStatusIoError = 1,
-  kStatusUsage = 2,
-  kStatusRefused = 3,
-  kStatusInputMessages = 4,
-};
-
+// The whole command line; returns the exit status (CliStatus).
 int RunCli(int argc, char** argv);
 
 }  // namespace numchart

@@ -1,6 +1,5 @@
 #include "cli/FieldTexts.h"
 
-#include "run/FieldChecks.h"
 #include "cli/CliErrors.h"
 #include "records/Windows1250.h"
 
@@ -25,6 +24,11 @@ std::string TextField(const std::string& utf8, const char* caption) {
 }
 
 }  // namespace
+
+std::string NormaliseDateText(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? "0" : digits.substr(first);
+}
 
 RunFields ToRunFields(const FieldTexts& texts, const DateFieldNames& names) {
   RunFields fields;

@@ -24,6 +24,10 @@ struct DateFieldNames {
 inline constexpr DateFieldNames kDateOptions{"Volba --day", "Volba --month", "Volba --year"};
 inline constexpr DateFieldNames kDateColumns{"Stlpec day", "Stlpec month", "Stlpec year"};
 
+// Leading zeros dropped and an empty text made "0", as on leaving a date field. The text
+// holds digits only.
+std::string NormaliseDateText(const std::string& digits);
+
 // The fields as a run takes them: date texts normalised as on leaving their field, every
 // text in windows-1250. Throws UsageError for a date that is not digits only and
 // RefusedInput naming a character windows-1250 cannot hold.

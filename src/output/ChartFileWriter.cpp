@@ -2,14 +2,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QSaveFile>
 #include <array>
 #include <utility>
-#include <vector>
 
-#include "output/JpegWriter.h"
 #include "output/ChartPdf.h"
-#include "records/RecordFiles.h"
+#include "output/JpegWriter.h"
+#include "output/WholeFileWriter.h"
 
 namespace numchart {
 namespace {
@@ -20,16 +18,6 @@ constexpr std::array<std::pair<ChartFormat, std::string_view>, 3> kFormatNames{{
     {ChartFormat::kPdf, "pdf"},
 }};
 
-QByteArray JpegBytes(const QImage& chart, const std::filesystem::path& target) {
-  try {
-    const std::vector<unsigned char> bytes = EncodeJpeg(chart);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-  } catch (const JpegError& error) {
-    throw FileError("Subor " + target.string() + " sa neda zapisat: " + error.what() + "!");
-  }
-}
-
 QByteArray PngBytes(const QImage& chart) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -38,16 +26,10 @@ QByteArray PngBytes(const QImage& chart) {
   return bytes;
 }
 
-// The content reaches the disk before the name appears; the directory entry itself is left
-// to the caller, who syncs the directory once for all its files.
-void SaveWhole(const QByteArray& bytes, const std::filesystem::path& target) {
-  QSaveFile file(QString::fromStdString(target.string()));
-  const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes) == bytes.size() && file.commit();
-  if (!written) {
-    const QString reason = file.errorString();
-    throw FileError("Subor " + target.string() + " sa neda zapisat: " + reason.toStdString() + "!");
-  }
+void WriteBytes(const QByteArray& bytes, const std::filesystem::path& target,
+                const WholeFileOptions& options) {
+  if (bytes.isEmpty()) throw FileError(FileErrorText(target, "zapisat", ""));
+  WriteWholeFile(target, {bytes.constData(), static_cast<std::size_t>(bytes.size())}, options);
 }
 
 }  // namespace
@@ -67,16 +49,17 @@ std::string_view ExtensionOf(ChartFormat format) {
 }
 
 void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format) {
+                    const std::filesystem::path& target, ChartFormat format,
+                    const WholeFileOptions& options) {
   switch (format) {
     case ChartFormat::kJpeg:
-      SaveWhole(JpegBytes(chart, target), target);
+      SaveJpegFile(chart, target, options);
       return;
     case ChartFormat::kPng:
-      SaveWhole(PngBytes(chart), target);
+      WriteBytes(PngBytes(chart), target, options);
       return;
     case ChartFormat::kPdf:
-      SaveWhole(ChartPdf(chart, challenges), target);
+      WriteBytes(ChartPdf(chart, challenges), target, options);
       return;
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/WholeFileWriter.h"
+
 namespace numchart {
 
 enum class ChartFormat { kJpeg, kPng, kPdf };
@@ -14,11 +16,11 @@ enum class ChartFormat { kJpeg, kPng, kPdf };
 std::optional<ChartFormat> ChartFormatNamed(std::string_view name);
 std::string_view ExtensionOf(ChartFormat format);
 
-// Writes the chart as the format asks: the JPEG encoded by the JPEG writer (the bytes of
-// numchart-cli --output), the PNG by QImage, the PDF as one printed page with the challenge
-// text (UTF-8). The file appears whole or not at all, its content on disk before its name;
-// syncing the directory is left to the caller. Throws FileError naming the target.
+// Writes the chart as the format asks, through the whole-file writer: the JPEG encoded by the
+// JPEG writer, the PNG by QImage, the PDF as one printed page with the challenge text
+// (UTF-8). Throws FileError naming the target.
 void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format);
+                    const std::filesystem::path& target, ChartFormat format,
+                    const WholeFileOptions& options = {});
 
 }  // namespace numchart

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "output/PrintedPage.h"
 #include "painting/Background.h"
 #include "painting/ChartFont.h"
 
@@ -30,11 +31,6 @@ void DrawChallenges(QPainter& painter, const QRect& chartRect, const std::string
 
 }  // namespace
 
-QRect PrintedChartRect(int pageWidth, int pageHeight) {
-  return QRect(kPrintMargin, kPrintMargin, pageWidth - 2 * kPrintMargin,
-               pageHeight / 2 - 2 * kPrintMargin);
-}
-
 QByteArray ChartPdf(const QImage& chart, const std::string& challenges) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -50,7 +46,7 @@ QByteArray ChartPdf(const QImage& chart, const std::string& challenges) {
     QPainter painter(&writer);
     // Kept as drawn: a lossy copy would blur the one-pixel strokes of the chart.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    const QRect chartRect = PrintedChartRect(writer.width(), writer.height());
+    const QRect chartRect = PrintedChartRect(QSize(writer.width(), writer.height()));
     painter.drawImage(chartRect, chart);
     DrawChallenges(painter, chartRect, challenges);
   }

@@ -1,23 +1,15 @@
 #include "output/JpegWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <random>
-#include <span>
 #include <string>
-#include <utility>
 
 // After <cstdio>: jpeglib.h uses FILE without including anything.
 #include <jpeglib.h>
 
-#include "records/RecordFiles.h"
+#include "output/WholeFileWriter.h"
 
 namespace numchart {
 namespace {
@@ -63,104 +55,6 @@ bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, const QImage& r
   return true;
 }
 
-[[noreturn]] void ThrowFileError(const std::filesystem::path& target, const char* what,
-                                 const std::string& reason) {
-  throw FileError("Subor " + target.string() + " sa neda " + what + ": " + reason + "!");
-}
-
-[[noreturn]] void ThrowSystemError(const std::filesystem::path& target, const char* what,
-                                   int error) {
-  ThrowFileError(target, what, std::strerror(error));
-}
-
-std::vector<unsigned char> EncodeForFile(const QImage& image, const std::filesystem::path& target) {
-  try {
-    return EncodeJpeg(image);
-  } catch (const JpegError& error) {
-    ThrowFileError(target, "zapisat", error.what());
-  }
-}
-
-std::string RandomSuffix(std::random_device& random) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  std::string suffix;
-  for (auto bits = random(); suffix.size() < 8; bits >>= 4) suffix += kDigits[bits & 0xfu];
-  return suffix;
-}
-
-// The new content under a hidden name beside the target, so that the final rename stays
-// within one file system. Removed again unless it has been renamed over the target.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& target) : target_(target) { Create(); }
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  void Write(std::span<const unsigned char> bytes);
-  void SyncAndClose();
-  void RenameOverTarget();
-
- private:
-  void Create();
-
-  std::filesystem::path target_;
-  std::filesystem::path path_;
-  int fd_ = -1;
-};
-
-void TemporaryFile::Create() {
-  constexpr int kAttempts = 100;
-  const std::string prefix = "." + target_.filename().string() + ".";
-  std::random_device random;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::filesystem::path candidate = target_.parent_path() / (prefix + RandomSuffix(random));
-    // Mode 0666 lets the kernel apply the umask and any default ACL, as for a plain new file.
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      fd_ = fd;
-      path_ = std::move(candidate);
-      return;
-    }
-    if (errno != EEXIST) ThrowSystemError(target_, "vytvorit", errno);
-  }
-  ThrowSystemError(target_, "vytvorit", EEXIST);
-}
-
-void TemporaryFile::Write(std::span<const unsigned char> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ThrowSystemError(target_, "zapisat", n < 0 ? errno : ENOSPC);
-    bytes = bytes.subspan(static_cast<std::size_t>(n));
-  }
-}
-
-void TemporaryFile::SyncAndClose() {
-  if (::fsync(fd_) != 0) ThrowSystemError(target_, "zapisat", errno);
-  // Some file systems report a failed write only here.
-  if (::close(std::exchange(fd_, -1)) != 0) ThrowSystemError(target_, "zapisat", errno);
-}
-
-void TemporaryFile::RenameOverTarget() {
-  if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowSystemError(target_, "zapisat", errno);
-  path_.clear();
-}
-
-// Makes the rename itself survive a crash. The new file is in place already, so a failure
-// here only weakens that and is not reported.
-void SyncDirectoryOf(const std::filesystem::path& target) {
-  const std::filesystem::path directory =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::vector<unsigned char> EncodeJpeg(const QImage& image) {
@@ -178,13 +72,18 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image) {
   return {buffer, buffer + size};
 }
 
-void SaveJpegFile(const QImage& image, const std::filesystem::path& target) {
-  const std::vector<unsigned char> bytes = EncodeForFile(image, target);
-  TemporaryFile file(target);
-  file.Write(bytes);
-  file.SyncAndClose();
-  file.RenameOverTarget();
-  SyncDirectoryOf(target);
+std::vector<unsigned char> EncodeJpegFor(const QImage& image, const std::filesystem::path& target) {
+  try {
+    return EncodeJpeg(image);
+  } catch (const JpegError& error) {
+    throw FileError(FileErrorText(target, "zapisat", error.what()));
+  }
+}
+
+void SaveJpegFile(const QImage& image, const std::filesystem::path& target,
+                  const WholeFileOptions& options) {
+  const std::vector<unsigned char> bytes = EncodeJpegFor(image, target);
+  WriteWholeFile(target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, options);
 }
 
 }  // namespace numchart

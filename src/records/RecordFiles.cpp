@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "records/Bytes.h"
@@ -14,11 +13,6 @@ namespace numchart {
 namespace {
 
 constexpr char kEndOfTextFile = 26;
-
-[[noreturn]] void ThrowFileError(const std::filesystem::path& path, const char* what, int error) {
-  throw FileError("Subor " + path.string() + " sa neda " + what + ": " + std::strerror(error) +
-                  "!");
-}
 
 class FileDescriptor {
  public:

@@ -2,20 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "records/FileError.h"
 #include "records/WorkBuffer.h"
 
 namespace numchart {
-
-// A short-lived file that cannot be created, written or read. Its text names the file and
-// the system's reason; the front ends show it and keep running.
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Creates the file anew: whatever stands at the name is removed first and the file is made
 // with O_EXCL and O_NOFOLLOW, so a planted link is never followed and a file that another

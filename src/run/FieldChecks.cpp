@@ -83,9 +83,4 @@ std::optional<std::string> CheckFields(const RunFields& fields) {
   return std::nullopt;
 }
 
-std::string NormaliseDateText(const std::string& digits) {
-  const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string::npos ? "0" : digits.substr(first);
-}
-
 }  // namespace numchart

@@ -14,8 +14,4 @@ inline constexpr const char* kNameWithoutBlankMessage = "Zadane vstupne udaje su
 // would be found before its own record and every later reader would take a wrong value.
 std::optional<std::string> CheckFields(const RunFields& fields);
 
-// Leading zeros dropped and an empty text made "0", as on leaving a date field. The text
-// holds digits only.
-std::string NormaliseDateText(const std::string& digits);
-
 }  // namespace numchart

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <variant>
 
+#include "output/PrintedPage.h"
 #include "window/PrintQueue.h"
 
 namespace numchart {
@@ -17,13 +18,6 @@ QString SpacedName(const QPrinter& printer) {
 }
 
 }  // namespace
-
-QRect ChartPrintRect(const QSize& page) {
-  const QPoint topLeft(kPrintMargin, kPrintMargin);
-  // Right and bottom are the first pixels outside the chart.
-  const QPoint bottomRight(page.width() - kPrintMargin, page.height() / 2 - kPrintMargin);
-  return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
-}
 
 std::optional<QString> PrintChart(const QImage& chart) {
   // Qt would quietly fall back to a PDF file, or hand CUPS a job it then refuses.
@@ -41,7 +35,7 @@ std::optional<QString> PrintChart(const QImage& chart) {
 
 std::optional<QString> PrintChartOn(QPrinter& printer, const QImage& chart) {
   printer.setPageOrientation(QPageLayout::Portrait);
-  const QRect target = ChartPrintRect(printer.pageRect(QPrinter::DevicePixel).toRect().size());
+  const QRect target = PrintedChartRect(printer.pageRect(QPrinter::DevicePixel).toRect().size());
   QPainter painter;
   if (!painter.begin(&printer)) {
     return QStringLiteral("Tlac na tlaciarni%1 sa neda spustit!").arg(SpacedName(printer));

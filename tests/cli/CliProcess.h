@@ -3,9 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/FileTestSupport.h"
 
 namespace numchart::testing {
 
@@ -14,11 +15,6 @@ struct CliOutcome {
   std::string out;
   std::string err;
 };
-
-inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 inline std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";

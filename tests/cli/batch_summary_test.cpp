@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/BatchSummary.h"
-#include "cli/CliRun.h"
+#include "cli/CliErrors.h"
 
 namespace numchart {
 namespace {

@@ -51,6 +51,9 @@ TEST(CliTest, ExitStatusesAndMessages) {
       {With(kWorkedExample, {"--day", "7a"}), 2, "Volba --day berie iba cislice!\n"},
       {{"--frobnicate"}, 2, "Neznama volba --frobnicate!\n"},
       {{"--name"}, 2, "Volbe --name chyba hodnota!\n"},
+      {{"--batch", "x.csv", "--out-dir", "out", "--overwrite=no"},
+       2,
+       "Volba --overwrite neberie hodnotu!\n"},
       {With(kWorkedExample, {"--records", "/nonexistent/dir/records"}), 1, "Subor "},
   };
   for (const auto& c : cases) {
@@ -75,7 +78,7 @@ TEST(CliTest, SlovakNamesReachTheStreamInWindows1250) {
 TEST(CliTest, HelpAndVersion) {
   EXPECT_EQ(RunCliProcess({"--help"}).status, 0);
   EXPECT_NE(RunCliProcess({"--help"}).out.find("--records FILE|-"), std::string::npos);
-  EXPECT_EQ(RunCliProcess({"--version"}).out, "numchart-cli 0.1.0\n");
+  EXPECT_EQ(RunCliProcess({"--version"}).out, "numchart-cli " NUMCHART_VERSION "\n");
 }
 
 TEST(CliTest, LeavesNoShortLivedFileBehind) {
@@ -86,6 +89,34 @@ TEST(CliTest, LeavesNoShortLivedFileBehind) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("numchart-")) << entry.path();
   }
   EXPECT_TRUE(!std::filesystem::exists("os.123") && !std::filesystem::exists("vydata.123"));
+}
+
+// Every output file goes through the whole-file writer: a write cut short by the file-size
+// limit keeps the old file and leaves no temporary file. The limit lets the run's own
+// short-lived files through (the stream is the largest) and cuts every output larger.
+TEST(CliTest, ACutOutputKeepsTheOldFileAndLeavesNoTemporary) {
+  const std::size_t streamSize = RunCliProcess(With(kWorkedExample, {"--records", "-"})).out.size();
+  const std::vector<std::vector<std::string>> outputs = {
+      {"--buffer", "out/file"},
+      {"--draw-list", "out/file"},
+      {"--output", "out/file.png"},
+      {"--output", "out/file.jpg"},
+  };
+  for (const auto& output : outputs) {
+    SCOPED_TRACE(output[0] + " " + output[1]);
+    std::filesystem::remove_all("out");
+    std::filesystem::create_directory("out");
+    testing::WriteTestFile(output[1], "old");
+    const auto before = testing::Snapshot("out");
+    testing::CliOutcome outcome;
+    {
+      const testing::ScopedFileSizeLimit limit(streamSize);
+      outcome = RunCliProcess(With(kWorkedExample, output));
+    }
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_TRUE(outcome.err.starts_with("Subor " + output[1] + " sa neda zapisat")) << outcome.err;
+    EXPECT_EQ(testing::Snapshot("out"), before);
+  }
 }
 
 }  // namespace

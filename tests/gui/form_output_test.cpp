@@ -40,12 +40,6 @@ TEST(SaveNameTest, ANameWithoutAThreeLetterExtensionGetsJpg) {
   }
 }
 
-TEST(ChartPrintRectTest, TheChartFillsTheUpperHalfInsideTheMargins) {
-  EXPECT_EQ(ChartPrintRect(QSize(4960, 7016)), QRect(QPoint(150, 150), QPoint(4809, 3357)));
-  // An odd height: half of it is rounded down.
-  EXPECT_EQ(ChartPrintRect(QSize(9583, 13699)), QRect(QPoint(150, 150), QPoint(9432, 6698)));
-}
-
 TEST(ConvertOnExitTest, TheTextOfALeftDateFieldBecomesItsNumber) {
   struct Case {
     const char* text;

@@ -28,13 +28,26 @@
 #include <jpeglib.h>
 
 #include "records/RecordFiles.h"
+#include "support/FileTestSupport.h"
 
 namespace numchart {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FreshTestDirectory;
+using testing::ScopedCurrentPath;
+using testing::ScopedFileSizeLimit;
+using testing::ScopedTmpfs;
+using testing::ScopedUmask;
+using testing::Snapshot;
+using testing::WriteTestFile;
 
 using Bytes = std::vector<unsigned char>;
+
+Bytes ReadBytes(const fs::path& path) {
+  const std::string bytes = testing::ReadWholeFile(path);
+  return {bytes.begin(), bytes.end()};
+}
 using QuantTables = std::array<std::array<UINT16, DCTSIZE2>, 2>;
 
 const QColor kWhite(255, 255, 255);
@@ -174,39 +187,16 @@ int FrameMarker(const Bytes& bytes) {
 void ExpectColourNear(const QImage& image, QPoint at, const QColor& expected) {
   constexpr int kTolerance = 12;
   const QColor actual = image.pixelColor(at);
-  SCOPED_TRACE(testing::Message() << "pixel " << at.x() << "," << at.y());
+  SCOPED_TRACE(::testing::Message() << "pixel " << at.x() << "," << at.y());
   EXPECT_NEAR(actual.red(), expected.red(), kTolerance);
   EXPECT_NEAR(actual.green(), expected.green(), kTolerance);
   EXPECT_NEAR(actual.blue(), expected.blue(), kTolerance);
 }
 
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// Every path below the directory with its bytes; directories end in "/".
-std::map<std::string, Bytes> Snapshot(const fs::path& directory) {
-  std::map<std::string, Bytes> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-    const std::string name = fs::relative(entry.path(), directory).string();
-    if (entry.is_directory()) {
-      entries[name + "/"] = {};
-    } else {
-      entries[name] = ReadBytes(entry.path());
-    }
-  }
-  return entries;
-}
-
 TEST(EncodeJpegTest, RejectedPictureThrowsInsteadOfEndingTheProgram) {
   const QImage tooWide(JPEG_MAX_DIMENSION + 1, 1, QImage::Format_RGB888);
   for (const QImage& image : {QImage(), tooWide}) {
-    SCOPED_TRACE(testing::Message() << image.width() << "x" << image.height());
+    SCOPED_TRACE(::testing::Message() << image.width() << "x" << image.height());
     EXPECT_THROW(EncodeJpeg(image), JpegError);
   }
 }
@@ -219,7 +209,7 @@ struct PixelFormatCase {
 
 void PrintTo(const PixelFormatCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class EncodeJpegFormatTest : public testing::TestWithParam<PixelFormatCase> {};
+class EncodeJpegFormatTest : public ::testing::TestWithParam<PixelFormatCase> {};
 
 // Every pixel layout must reach libjpeg as RGB rows; an odd width gives padded rows.
 TEST_P(EncodeJpegFormatTest, ColoursSurviveEncoding) {
@@ -240,83 +230,20 @@ TEST_P(EncodeJpegFormatTest, ColoursSurviveEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     PixelFormats, EncodeJpegFormatTest,
-    testing::Values(PixelFormatCase{"Rgb32", QImage::Format_RGB32, {640, 480}},
-                    PixelFormatCase{
-                        "Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, {640, 480}},
-                    PixelFormatCase{"Rgbx8888", QImage::Format_RGBX8888, {640, 480}},
-                    PixelFormatCase{"Rgb16", QImage::Format_RGB16, {640, 480}},
-                    PixelFormatCase{"Bgr888OddWidth", QImage::Format_BGR888, {641, 125}},
-                    PixelFormatCase{"Rgb888OddWidth", QImage::Format_RGB888, {641, 125}}),
-    [](const testing::TestParamInfo<PixelFormatCase>& testCase) { return testCase.param.name; });
-
-class ScopedUmask {
- public:
-  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-  ~ScopedUmask() { ::umask(previous_); }
-  ScopedUmask(const ScopedUmask&) = delete;
-  ScopedUmask& operator=(const ScopedUmask&) = delete;
-
- private:
-  mode_t previous_;
-};
-
-class ScopedCurrentPath {
- public:
-  explicit ScopedCurrentPath(const fs::path& path) : previous_(fs::current_path()) {
-    fs::current_path(path);
-  }
-  ~ScopedCurrentPath() { fs::current_path(previous_); }
-  ScopedCurrentPath(const ScopedCurrentPath&) = delete;
-  ScopedCurrentPath& operator=(const ScopedCurrentPath&) = delete;
-
- private:
-  fs::path previous_;
-};
-
-// A small tmpfs to fill up; mounting it needs the right to do so.
-class ScopedTmpfs {
- public:
-  ScopedTmpfs(const fs::path& directory, const char* options) : directory_(directory) {
-    if (::mount("tmpfs", directory.c_str(), "tmpfs", 0, options) != 0) error_ = errno;
-  }
-  ~ScopedTmpfs() {
-    if (error_ == 0) ::umount(directory_.c_str());
-  }
-  ScopedTmpfs(const ScopedTmpfs&) = delete;
-  ScopedTmpfs& operator=(const ScopedTmpfs&) = delete;
-
-  int error() const { return error_; }
-
- private:
-  fs::path directory_;
-  int error_ = 0;
-};
-
-// Writes past the limit fail with EFBIG instead of raising SIGXFSZ; both come back after.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    const rlimit limit{bytes, previous_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~ScopedFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int);
-};
+    ::testing::Values(PixelFormatCase{"Rgb32", QImage::Format_RGB32, {640, 480}},
+                      PixelFormatCase{
+                          "Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, {640, 480}},
+                      PixelFormatCase{"Rgbx8888", QImage::Format_RGBX8888, {640, 480}},
+                      PixelFormatCase{"Rgb16", QImage::Format_RGB16, {640, 480}},
+                      PixelFormatCase{"Bgr888OddWidth", QImage::Format_BGR888, {641, 125}},
+                      PixelFormatCase{"Rgb888OddWidth", QImage::Format_RGB888, {641, 125}}),
+    [](const ::testing::TestParamInfo<PixelFormatCase>& testCase) { return testCase.param.name; });
 
 // Saving fails with a FileError that names the target (and the reason, when given) and
 // leaves everything below the directory as it was: old file, no temporary file.
 void ExpectSaveFailsAndChangesNothing(const QImage& picture, const fs::path& target,
                                       const fs::path& directory, const std::string& reason = "") {
-  const std::map<std::string, Bytes> before = Snapshot(directory);
+  const std::map<std::string, std::string> before = Snapshot(directory);
   try {
     SaveJpegFile(picture, target);
     ADD_FAILURE() << "no FileError";
@@ -329,15 +256,9 @@ void ExpectSaveFailsAndChangesNothing(const QImage& picture, const fs::path& tar
 }
 
 // Each test gets an empty directory of its own below the working directory.
-class SaveJpegFileTest : public testing::Test {
+class SaveJpegFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    directory_ = fs::current_path() / name;
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-  }
+  void SetUp() override { directory_ = FreshTestDirectory(); }
   void TearDown() override { fs::remove_all(directory_); }
 
   fs::path directory_;
@@ -377,14 +298,14 @@ TEST_F(SaveJpegFileTest, SavedFileIsBaselineAtQualityNinety) {
 
 TEST_F(SaveJpegFileTest, ReplacesExistingTargetAndLeavesNothingBeside) {
   const fs::path target = directory_ / "chart.jpg";
-  WriteText(target, "old chart");
+  WriteTestFile(target, "old chart");
 
   SaveJpegFile(ChartImage(), target);
 
-  const std::map<std::string, Bytes> entries = Snapshot(directory_);
+  const std::map<std::string, std::string> entries = Snapshot(directory_);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries.begin()->first, "chart.jpg");
-  EXPECT_EQ(Decode(entries.begin()->second).error, "");
+  EXPECT_EQ(Decode(ReadBytes(directory_ / entries.begin()->first)).error, "");
 }
 
 TEST_F(SaveJpegFileTest, BareFileNameIsSavedInCurrentDirectory) {
@@ -392,7 +313,7 @@ TEST_F(SaveJpegFileTest, BareFileNameIsSavedInCurrentDirectory) {
 
   SaveJpegFile(ChartImage(), "chart.jpg");
 
-  const std::map<std::string, Bytes> entries = Snapshot(directory_);
+  const std::map<std::string, std::string> entries = Snapshot(directory_);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries.begin()->first, "chart.jpg");
 }
@@ -403,7 +324,7 @@ TEST_F(SaveJpegFileTest, FullDiskKeepsOldFileAndLeavesNoTemporary) {
   const ScopedTmpfs tmpfs(small, "size=64k");
   if (tmpfs.error() != 0) GTEST_SKIP() << "no tmpfs to fill: " << std::strerror(tmpfs.error());
   const fs::path target = small / "chart.jpg";
-  WriteText(target, "old chart");
+  WriteTestFile(target, "old chart");
   const QImage noise = NoiseImage();
   ASSERT_GT(EncodeJpeg(noise).size(), 64u * 1024u);
 
@@ -413,7 +334,7 @@ TEST_F(SaveJpegFileTest, FullDiskKeepsOldFileAndLeavesNoTemporary) {
 // Runs out of room half way through like a full disk does, but needs no mount rights.
 TEST_F(SaveJpegFileTest, FileSizeLimitKeepsOldFileAndLeavesNoTemporary) {
   const fs::path target = directory_ / "chart.jpg";
-  WriteText(target, "old chart");
+  WriteTestFile(target, "old chart");
   const QImage noise = NoiseImage();
   const ScopedFileSizeLimit limit(16 * 1024);
 
@@ -430,7 +351,7 @@ struct FailedSaveCase {
 void PrintTo(const FailedSaveCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class FailedSaveTest : public SaveJpegFileTest,
-                       public testing::WithParamInterface<FailedSaveCase> {};
+                       public ::testing::WithParamInterface<FailedSaveCase> {};
 
 TEST_P(FailedSaveTest, ThrowsFileErrorAndChangesNothing) {
   const fs::path target = GetParam().prepare(directory_);
@@ -441,36 +362,37 @@ TEST_P(FailedSaveTest, ThrowsFileErrorAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, FailedSaveTest,
-    testing::Values(FailedSaveCase{"TargetIsDirectory", false,
-                                   [](const fs::path& directory) {
-                                     fs::create_directory(directory / "chart.jpg");
-                                     WriteText(directory / "chart.jpg" / "inside.txt", "kept");
-                                     return directory / "chart.jpg";
-                                   }},
-                    FailedSaveCase{"ParentMissing", false,
-                                   [](const fs::path& directory) {
-                                     WriteText(directory / "chart.jpg", "old chart");
-                                     return directory / "missing" / "chart.jpg";
-                                   }},
-                    FailedSaveCase{"ParentIsPlainFile", false,
-                                   [](const fs::path& directory) {
-                                     WriteText(directory / "charts", "plain file");
-                                     return directory / "charts" / "chart.jpg";
-                                   }},
-                    FailedSaveCase{"EmptyPicture", true,
-                                   [](const fs::path& directory) {
-                                     WriteText(directory / "chart.jpg", "old chart");
-                                     return directory / "chart.jpg";
-                                   }}),
-    [](const testing::TestParamInfo<FailedSaveCase>& testCase) { return testCase.param.name; });
+    ::testing::Values(FailedSaveCase{"TargetIsDirectory", false,
+                                     [](const fs::path& directory) {
+                                       fs::create_directory(directory / "chart.jpg");
+                                       WriteTestFile(directory / "chart.jpg" / "inside.txt",
+                                                     "kept");
+                                       return directory / "chart.jpg";
+                                     }},
+                      FailedSaveCase{"ParentMissing", false,
+                                     [](const fs::path& directory) {
+                                       WriteTestFile(directory / "chart.jpg", "old chart");
+                                       return directory / "missing" / "chart.jpg";
+                                     }},
+                      FailedSaveCase{"ParentIsPlainFile", false,
+                                     [](const fs::path& directory) {
+                                       WriteTestFile(directory / "charts", "plain file");
+                                       return directory / "charts" / "chart.jpg";
+                                     }},
+                      FailedSaveCase{"EmptyPicture", true,
+                                     [](const fs::path& directory) {
+                                       WriteTestFile(directory / "chart.jpg", "old chart");
+                                       return directory / "chart.jpg";
+                                     }}),
+    [](const ::testing::TestParamInfo<FailedSaveCase>& testCase) { return testCase.param.name; });
 
-class SavedFileModeTest : public SaveJpegFileTest, public testing::WithParamInterface<mode_t> {};
+class SavedFileModeTest : public SaveJpegFileTest, public ::testing::WithParamInterface<mode_t> {};
 
 // Not the 0600 of a private temporary file: what a plainly created file would get.
 TEST_P(SavedFileModeTest, ModeFollowsUmask) {
   const mode_t mask = GetParam();
   const fs::path target = directory_ / "chart.jpg";
-  WriteText(target, "old chart");
+  WriteTestFile(target, "old chart");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
   {
     const ScopedUmask umask(mask);
@@ -482,8 +404,8 @@ TEST_P(SavedFileModeTest, ModeFollowsUmask) {
   EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
 }
 
-INSTANTIATE_TEST_SUITE_P(Umasks, SavedFileModeTest, testing::Values(022, 077, 002, 0),
-                         [](const testing::TestParamInfo<mode_t>& testCase) {
+INSTANTIATE_TEST_SUITE_P(Umasks, SavedFileModeTest, ::testing::Values(022, 077, 002, 0),
+                         [](const ::testing::TestParamInfo<mode_t>& testCase) {
                            char name[16];
                            std::snprintf(name, sizeof name, "Umask%03o", testCase.param);
                            return std::string(name);

@@ -7,6 +7,8 @@
 #include "records/RecordFiles.h"
 #include "records/RunContext.h"
 
+#include "support/FileTestSupport.h"
+
 namespace numchart {
 namespace {
 
@@ -14,11 +16,7 @@ namespace fs = std::filesystem;
 
 class RecordFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::current_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = testing::FreshTestDirectory(); }
   static std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -141,13 +141,5 @@ TEST(FieldChecksTest, CapacityLimits) {
   }
 }
 
-TEST(FieldChecksTest, DateTextsAreNormalisedAsOnLeavingTheField) {
-  const struct {
-    const char* in;
-    const char* out;
-  } cases[] = {{"07", "7"}, {"0000", "0"}, {"", "0"}, {"1968", "1968"}, {"010", "10"}};
-  for (const auto& c : cases) EXPECT_EQ(NormaliseDateText(c.in), c.out) << c.in;
-}
-
 }  // namespace
 }  // namespace numchart

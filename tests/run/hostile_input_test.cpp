@@ -13,6 +13,8 @@
 #include "chart/RecordingCanvas.h"
 #include "support/RecordingFrontEnd.h"
 
+#include "support/FileTestSupport.h"
+
 namespace numchart {
 namespace {
 
@@ -49,11 +51,7 @@ std::string Printable(std::string_view text) {
 
 class HostileInputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::current_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = testing::FreshTestDirectory(); }
 
   // A fresh context that still holds an earlier stream, as the window's does.
   RunResult Run(const RunFields& fields) {

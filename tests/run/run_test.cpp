@@ -10,6 +10,8 @@
 #include "records/Windows1250.h"
 #include "support/RecordingFrontEnd.h"
 
+#include "support/FileTestSupport.h"
+
 namespace numchart {
 namespace {
 
@@ -25,11 +27,7 @@ const std::string kWorkedStream =
 
 class RunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::current_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = testing::FreshTestDirectory(); }
 
   static RunFields Person(std::string fullName = "jan novak", std::string birthSurname = "kral") {
     RunFields fields;

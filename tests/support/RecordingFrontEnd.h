@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "run/Run.h"
 #include "chart/RecordingCanvas.h"
+#include "run/Run.h"
 
 namespace numchart::testing {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "records/FileError.h"
+
+namespace numchart {
+
+// A file that the never-replace mode found at the target; nothing was written.
+class TargetExistsError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+struct WholeFileOptions {
+  bool replaceExisting = true;
+  // The batch syncs its directory once, after all its files.
+  bool syncDirectory = true;
+};
+
+// Writes every file the program hands out: the bytes go to a hidden temporary file beside
+// the target, reach the disk, and only then take the target's name by a rename, so the
+// target is the old file or the whole new one, never a part. On any failure the old file
+// stays as it was and the temporary file is removed. Without replaceExisting the rename
+// never replaces a file that is there (TargetExistsError). The new file gets the permissions
+// a plainly created file would. Throws FileError naming the target.
+void WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                    const WholeFileOptions& options = {});
+
+}  // namespace numchart
