@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Run.h"
+#include "chart/RecordingCanvas.h"
 #include "records/RunContext.h"
 
 class QFileDialog;
@@ -111,6 +113,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   QImage background_;
   QImage chart_;
   std::unique_ptr<QImageCanvas> canvas_;
+  std::unique_ptr<RecordingCanvas> recorder_;      // the run's drawing, kept for printing
+  std::vector<RecordingCanvas::Call> chartCalls_;  // what the chart shown was drawn with
   bool running_ = false;
   bool endRequested_ = false;  // the program ends once the running handler has returned
   MessageSink messageSink_;

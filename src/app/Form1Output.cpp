@@ -14,7 +14,7 @@ namespace numchart {
 void Form1::TlacClick() {
   // Asking a busy or frozen scheduler can take until its time limit.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::optional<QString> failure = PrintChart(chart_);
+  const std::optional<QString> failure = PrintChart(chartCalls_);
   QGuiApplication::restoreOverrideCursor();
   if (failure) ShowError(*failure);
 }

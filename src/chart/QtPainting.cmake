@@ -1,4 +1,5 @@
-# Painting on a QImage: chart font, background picture, QImage canvas (QtGui only).
+# Painting the chart with QPainter (QtGui only): chart font, background picture, the QImage
+# canvas of the picture and the vector canvas of print, PDF and SVG.
 find_program(NUMCHART_GZIP gzip REQUIRED)
 set(NUMCHART_CAPTION_FACE "/usr/share/consolefonts/Uni2-VGA8.psf.gz" CACHE FILEPATH
   "8x8 PSF1 console font for the captions of the background (Debian console-setup-linux)")
@@ -22,6 +23,9 @@ add_library(numchart_chart_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QImageCanvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BitmapFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackgroundShapes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VectorCanvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VectorChart.cpp
   "${numchart_caption_face_cpp}")
-target_link_libraries(numchart_chart_qt PUBLIC numchart_records Qt6::Gui)
+target_link_libraries(numchart_chart_qt PUBLIC numchart_chart numchart_records Qt6::Gui)
 target_include_directories(numchart_chart_qt PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -34,7 +34,8 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
   }
   RunContext context;
   OffscreenFrontEnd frontEnd(
-      background, [&](const std::string& message) { outcome.messages.push_back(message); }, false);
+      background, [&](const std::string& message) { outcome.messages.push_back(message); },
+      IsVectorFormat(settings.format));
   const ShortLivedDirectory directory;
   const RunResult result = PerformRun(
       context, fields, {directory.path(), settings.today.year, settings.today.stamp}, frontEnd);
@@ -42,7 +43,8 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
     outcome.state = RowState::kRefused;
     return;
   }
-  WriteChartFile(frontEnd.image(), Windows1250ToUtf8(result.label), target, settings.format);
+  WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)}, target,
+                 settings.format);
   outcome.state = result.inputMessages ? RowState::kWithMessages : RowState::kWritten;
 }
 

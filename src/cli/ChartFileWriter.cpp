@@ -9,15 +9,17 @@
 
 #include "app/JpegWriter.h"
 #include "cli/ChartPdf.h"
+#include "cli/ChartSvg.h"
 #include "records/RecordFiles.h"
 
 namespace numchart {
 namespace {
 
-constexpr std::array<std::pair<ChartFormat, std::string_view>, 3> kFormatNames{{
+constexpr std::array<std::pair<ChartFormat, std::string_view>, 4> kFormatNames{{
     {ChartFormat::kJpeg, "jpg"},
     {ChartFormat::kPng, "png"},
     {ChartFormat::kPdf, "pdf"},
+    {ChartFormat::kSvg, "svg"},
 }};
 
 QByteArray JpegBytes(const QImage& chart, const std::filesystem::path& target) {
@@ -66,17 +68,24 @@ std::string_view ExtensionOf(ChartFormat format) {
   return "";
 }
 
-void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format) {
+bool IsVectorFormat(ChartFormat format) {
+  return format == ChartFormat::kPdf || format == ChartFormat::kSvg;
+}
+
+void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
+                    ChartFormat format) {
   switch (format) {
     case ChartFormat::kJpeg:
-      SaveWhole(JpegBytes(chart, target), target);
+      SaveWhole(JpegBytes(chart.picture, target), target);
       return;
     case ChartFormat::kPng:
-      SaveWhole(PngBytes(chart), target);
+      SaveWhole(PngBytes(chart.picture), target);
       return;
     case ChartFormat::kPdf:
-      SaveWhole(ChartPdf(chart, challenges), target);
+      SaveWhole(ChartPdf(chart.calls, chart.challenges), target);
+      return;
+    case ChartFormat::kSvg:
+      SaveWhole(ChartSvg(chart.calls), target);
       return;
   }
 }

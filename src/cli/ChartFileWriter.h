@@ -6,19 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "chart/VectorChart.h"
+
 namespace numchart {
 
-enum class ChartFormat { kJpeg, kPng, kPdf };
+enum class ChartFormat { kJpeg, kPng, kPdf, kSvg };
 
-// "jpg", "png" or "pdf"; nothing for any other text.
+// "jpg", "png", "pdf" or "svg"; nothing for any other text.
 std::optional<ChartFormat> ChartFormatNamed(std::string_view name);
 std::string_view ExtensionOf(ChartFormat format);
+// PDF and SVG draw the chart from its run's drawing calls; the others store its picture.
+bool IsVectorFormat(ChartFormat format);
+
+// A finished chart as the formats need it. The picture and the calls must outlive it.
+struct ChartDrawing {
+  const QImage& picture;
+  ChartCalls calls;        // the run's drawing calls, for the vector formats
+  std::string challenges;  // "Uskalia: ...", UTF-8
+};
 
 // Writes the chart as the format asks: the JPEG encoded by the JPEG writer (the bytes of
 // numchart-cli --output), the PNG by QImage, the PDF as one printed page with the challenge
-// text (UTF-8). The file appears whole or not at all, its content on disk before its name;
-// syncing the directory is left to the caller. Throws FileError naming the target.
-void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format);
+// text, the SVG as the chart alone, both as vectors. The file appears whole or not at all,
+// its content on disk before its name; syncing the directory is left to the caller. Throws
+// FileError naming the target.
+void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
+                    ChartFormat format);
 
 }  // namespace numchart

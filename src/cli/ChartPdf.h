@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QRect>
 #include <string>
+
+#include "chart/VectorChart.h"
 
 namespace numchart {
 
@@ -14,8 +15,9 @@ inline constexpr int kPrintMargin = 150;    // device pixels
 // upper half inside margins of kPrintMargin, stretched.
 QRect PrintedChartRect(int pageWidth, int pageHeight);
 
-// One A4 portrait page, the chart placed as it is printed and the challenge text (UTF-8)
-// under it in the chart font, scaled with the chart.
-QByteArray ChartPdf(const QImage& chart, const std::string& challenges);
+// One A4 portrait page: the chart as vectors, placed as it is printed, and the challenge
+// text (UTF-8) under it in the chart font, scaled with the chart. The document's title is
+// the chart's title line.
+QByteArray ChartPdf(ChartCalls calls, const std::string& challenges);
 
 }  // namespace numchart

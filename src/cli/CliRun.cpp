@@ -11,6 +11,7 @@
 #include "app/Run.h"
 #include "chart/Background.h"
 #include "cli/BatchCommand.h"
+#include "cli/ChartFileWriter.h"
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
 #include "cli/FieldTexts.h"
@@ -27,7 +28,7 @@ namespace {
 // The version is the project's, set once in CMakeLists.txt.
 constexpr std::string_view kVersion = "numchart-cli " NUMCHART_VERSION;
 
-enum class PictureFormat { kNone, kJpeg, kPng };
+enum class PictureFormat { kNone, kJpeg, kPng, kPdf, kSvg };
 
 PictureFormat PictureFormatOf(const std::string& path) {
   if (path.empty()) return PictureFormat::kNone;
@@ -35,13 +36,29 @@ PictureFormat PictureFormatOf(const std::string& path) {
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".jpg" || extension == ".jpeg") return PictureFormat::kJpeg;
   if (extension == ".png") return PictureFormat::kPng;
-  throw UsageError("Volba --output berie subor .jpg, .jpeg alebo .png!");
+  if (extension == ".pdf") return PictureFormat::kPdf;
+  if (extension == ".svg") return PictureFormat::kSvg;
+  throw UsageError("Volba --output berie subor .jpg, .jpeg, .png, .pdf alebo .svg!");
 }
 
-void WritePicture(const QImage& image, const std::string& path, PictureFormat format) {
-  if (format == PictureFormat::kJpeg) SaveJpegFile(image, path);
-  if (format == PictureFormat::kPng && !image.save(QString::fromStdString(path), "PNG")) {
-    throw FileError("Subor " + path + " sa neda zapisat!");
+void WritePicture(const ChartDrawing& chart, const std::string& path, PictureFormat format) {
+  switch (format) {
+    case PictureFormat::kNone:
+      return;
+    case PictureFormat::kJpeg:
+      SaveJpegFile(chart.picture, path);
+      return;
+    case PictureFormat::kPng:
+      if (!chart.picture.save(QString::fromStdString(path), "PNG")) {
+        throw FileError("Subor " + path + " sa neda zapisat!");
+      }
+      return;
+    case PictureFormat::kPdf:
+      WriteChartFile(chart, path, ChartFormat::kPdf);
+      return;
+    case PictureFormat::kSvg:
+      WriteChartFile(chart, path, ChartFormat::kSvg);
+      return;
   }
 }
 
@@ -81,7 +98,8 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   WriteOutput(options.bufferPath, result.finalBuffer);
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
-  WritePicture(frontEnd.image(), options.outputPath, format);
+  WritePicture({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)},
+               options.outputPath, format);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 

@@ -8,6 +8,7 @@
 #include "app/Run.h"
 #include "chart/QImageCanvas.h"
 #include "chart/RecordingCanvas.h"
+#include "chart/VectorChart.h"
 
 namespace numchart {
 
@@ -25,6 +26,8 @@ class OffscreenFrontEnd : public RunFrontEnd {
 
   const QImage& image() const { return image_; }
   std::string DrawList() const { return recorder_ ? recorder_->DrawList() : std::string(); }
+  // The recorded drawing calls; none unless recording was asked for.
+  ChartCalls Calls() const { return recorder_ ? ChartCalls(recorder_->Calls()) : ChartCalls(); }
 
  private:
   QImage background_;

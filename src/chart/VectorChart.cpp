@@ -1,0 +1,80 @@
+#include "chart/VectorChart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <vector>
+
+#include "chart/Background.h"
+#include "chart/BackgroundShapes.h"
+#include "chart/VectorCanvas.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+// The background as vectors: lines one chart pixel wide through the centres of the pixels
+// the picture sets, their ends squared off so that both end pixels are covered, and every
+// bitmap shape as one outline around its pixels.
+class OutlinePainter : public BackgroundPainter {
+ public:
+  explicit OutlinePainter(QPainter& painter) : painter_(painter) {
+    painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setBrush(Qt::NoBrush);
+  }
+
+  void Line(PixelPoint from, PixelPoint to) override {
+    painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+  }
+
+  void Shape(std::span<const PixelPoint> pixels) override {
+    painter_.fillPath(Outline(pixels), Qt::black);
+  }
+
+ private:
+  // Runs of pixels in a row become one rectangle each, and the rectangles one outline.
+  static QPainterPath Outline(std::span<const PixelPoint> pixels) {
+    std::vector<PixelPoint> sorted(pixels.begin(), pixels.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](PixelPoint a, PixelPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    QPainterPath path;
+    for (std::size_t start = 0; start < sorted.size();) {
+      std::size_t end = start + 1;
+      while (end < sorted.size() && sorted[end].y == sorted[start].y &&
+             sorted[end].x == sorted[end - 1].x + 1) {
+        ++end;
+      }
+      path.addRect(sorted[start].x, sorted[start].y, static_cast<int>(end - start), 1);
+      start = end;
+    }
+    return path.simplified();
+  }
+
+  QPainter& painter_;
+};
+
+}  // namespace
+
+void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls) {
+  painter.save();
+  painter.setClipRect(target, Qt::IntersectClip);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / kChartWidth, target.height() / kChartHeight);
+  painter.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
+  OutlinePainter background(painter);
+  PaintBackground(background);
+  VectorCanvas canvas(painter);
+  Replay(calls, canvas);
+  painter.restore();
+}
+
+QString ChartTitleLine(ChartCalls calls) {
+  const auto title = std::find_if(calls.begin(), calls.end(),
+                                  [](const RecordingCanvas::Call& call) { return call.isText; });
+  if (title == calls.end()) return {};
+  return QString::fromStdString(Windows1250ToUtf8(title->text));
+}
+
+}  // namespace numchart
