@@ -27,6 +27,8 @@ class VectorCanvas : public Canvas {
   void SetPenColor(Color color) override;
   void FillRect(int left, int top, int right, int bottom) override;
 
+  int CellHeight() const { return cellHeight_; }
+
  private:
   QPainter& painter_;
   QFont font_;
