@@ -13,12 +13,6 @@
 namespace numchart {
 namespace {
 
-// " NAME" for the messages, or nothing when the printer has no name.
-QString SpacedName(const QPrinter& printer) {
-  const QString name = printer.printerName();
-  return name.isEmpty() ? QString() : QLatin1Char(' ') + name;
-}
-
 // The page as the printer would print it, as a PDF document: the same paper, printable
 // area and resolution, so the chart lands where the printer itself would put it.
 std::optional<QByteArray> PrintedPagePdf(const QPrinter& printer, ChartCalls calls) {
@@ -63,19 +57,6 @@ std::optional<QString> PrintChart(ChartCalls calls) {
   if (!document) return QStringLiteral("Tlac na tlaciarni %1 sa nepodarila!").arg(ready.name);
   return SubmitPdfJob(ready, *document, ChartTitleLine(calls),
                       printer.pageLayout().pageSize().key());
-}
-
-std::optional<QString> PrintChartOn(QPrinter& printer, ChartCalls calls) {
-  printer.setPageOrientation(QPageLayout::Portrait);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    return QStringLiteral("Tlac na tlaciarni%1 sa neda spustit!").arg(SpacedName(printer));
-  }
-  PaintChartPage(painter, printer, calls);
-  if (!painter.end()) {
-    return QStringLiteral("Tlac na tlaciarni%1 sa nepodarila!").arg(SpacedName(printer));
-  }
-  return std::nullopt;
 }
 
 void PaintChartPage(QPainter& painter, const QPagedPaintDevice& page, ChartCalls calls) {

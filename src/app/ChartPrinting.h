@@ -9,7 +9,6 @@
 #include "chart/VectorChart.h"
 
 class QPainter;
-class QPrinter;
 
 namespace numchart {
 
@@ -23,9 +22,6 @@ QRect ChartPrintRect(const QSize& page);
 // the run's drawing calls. The reason in Slovak when nothing could be printed or CUPS
 // refused the job.
 std::optional<QString> PrintChart(ChartCalls calls);
-
-// Prints the chart on a printer already chosen (the default one, or a PDF file).
-std::optional<QString> PrintChartOn(QPrinter& printer, ChartCalls calls);
 
 // Draws the chart as it is printed on the page the painter has begun on the device: into
 // ChartPrintRect of the printable area, whose top-left corner is the painter's origin.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <array>
 #include <filesystem>
@@ -75,27 +76,22 @@ const std::vector<RecordingCanvas::Call> kSomeCalls{
     {false, 500, 335, 640, 460, kWhite, {}},
 };
 
-TEST(PrintChartOnTest, TheChartGoesOnOnePortraitPageAsVectors) {
+// The page as it goes to the printer: one page, the texts in an embedded font and no
+// picture (an image would be an XObject of the subtype looked for).
+TEST(PaintChartPageTest, TheChartIsTextAndVectors) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString path = QDir::current().filePath("chart.pdf");
   printer.setOutputFileName(path);
-  EXPECT_EQ(PrintChartOn(printer, kSomeCalls), std::nullopt);
-  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  PaintChartPage(painter, printer, kSomeCalls);
+  ASSERT_TRUE(painter.end());
   const QByteArray pdf = FileBytes(path);
   EXPECT_TRUE(pdf.startsWith("%PDF"));
-  // Text in an embedded font, and no picture: an image would be an XObject of this subtype.
+  EXPECT_TRUE(pdf.contains("/Count 1"));
   EXPECT_TRUE(pdf.contains("/FontFile2"));
   EXPECT_FALSE(pdf.contains("/Subtype /Image"));
-}
-
-TEST(PrintChartOnTest, APrinterThatCannotStartIsReported) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QDir::current().filePath("missing/chart.pdf"));
-  const std::optional<QString> failure = PrintChartOn(printer, kSomeCalls);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_TRUE(failure->startsWith("Tlac")) << failure->toStdString();
 }
 
 class FormOutputTest : public FormTest {
