@@ -1,5 +1,6 @@
 #include "chart/VectorChart.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -17,26 +18,22 @@ namespace numchart {
 namespace {
 
 // The background as vectors: lines one chart pixel wide through the centres of the pixels
-// the picture sets, their ends squared off so that both end pixels are covered, and every
-// bitmap shape as one outline around its pixels.
-class OutlinePainter : public BackgroundPainter {
+// the picture sets, and every bitmap shape as one outline around its pixels.
+struct BackgroundOutlines {
+  std::vector<QLineF> lines;
+  std::vector<QPainterPath> shapes;
+};
+
+class OutlineCollector : public BackgroundPainter {
  public:
-  explicit OutlinePainter(QPainter& painter) : painter_(painter) {
-    painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter_.setBrush(Qt::NoBrush);
-  }
+  explicit OutlineCollector(BackgroundOutlines& outlines) : outlines_(outlines) {}
 
   void Line(PixelPoint from, PixelPoint to) override {
-    painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    outlines_.lines.emplace_back(from.x + 0.5, from.y + 0.5, to.x + 0.5, to.y + 0.5);
   }
 
-  void Shape(std::span<const PixelPoint> pixels) override {
-    painter_.fillPath(Outline(pixels), Qt::black);
-  }
-
- private:
   // Runs of pixels in a row become one rectangle each, and the rectangles one outline.
-  static QPainterPath Outline(std::span<const PixelPoint> pixels) {
+  void Shape(std::span<const PixelPoint> pixels) override {
     std::vector<PixelPoint> sorted(pixels.begin(), pixels.end());
     std::sort(sorted.begin(), sorted.end(),
               [](PixelPoint a, PixelPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
@@ -50,11 +47,31 @@ class OutlinePainter : public BackgroundPainter {
       path.addRect(sorted[start].x, sorted[start].y, static_cast<int>(end - start), 1);
       start = end;
     }
-    return path.simplified();
+    outlines_.shapes.push_back(path.simplified());
   }
 
-  QPainter& painter_;
+ private:
+  BackgroundOutlines& outlines_;
 };
+
+// Worked out once a thread: merging the squares costs more than all the drawing, and a path
+// keeps caches of its own that threads must not share.
+const BackgroundOutlines& Outlines() {
+  thread_local const BackgroundOutlines outlines = [] {
+    BackgroundOutlines collected;
+    OutlineCollector collector(collected);
+    PaintBackground(collector);
+    return collected;
+  }();
+  return outlines;
+}
+
+// Square ends cover both end pixels of a line, as on the picture.
+void PaintBackgroundOutlines(QPainter& painter) {
+  painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (const QLineF& line : Outlines().lines) painter.drawLine(line);
+  for (const QPainterPath& shape : Outlines().shapes) painter.fillPath(shape, Qt::black);
+}
 
 QRect Extent(const RecordingCanvas::Call& call, int cellHeight) {
   if (!call.isText) return QRect(QPoint(call.x, call.y), QPoint(call.right - 1, call.bottom - 1));
@@ -86,8 +103,7 @@ void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls)
   painter.translate(target.topLeft());
   painter.scale(target.width() / kChartWidth, target.height() / kChartHeight);
   painter.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
-  OutlinePainter background(painter);
-  PaintBackground(background);
+  PaintBackgroundOutlines(painter);
   VectorCanvas canvas(painter);
   Replay(VisibleCalls(calls, canvas.CellHeight()), canvas);
   painter.restore();
