@@ -41,6 +41,18 @@ std::string HexColor(Color color) {
   return text;
 }
 
+void Replay(std::span<const RecordingCanvas::Call> calls, Canvas& canvas) {
+  for (const RecordingCanvas::Call& call : calls) {
+    if (call.isText) {
+      canvas.SetFontColor(call.color);
+      canvas.TextOut(call.x, call.y, call.text);
+    } else {
+      canvas.SetBrushColor(call.color);
+      canvas.FillRect(call.x, call.y, call.right, call.bottom);
+    }
+  }
+}
+
 std::string RecordingCanvas::DrawList() const {
   std::string list;
   for (const Call& call : calls_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,8 @@ class RecordingCanvas : public Canvas {
 };
 
 std::string HexColor(Color color);
+
+// Draws the recorded calls again, in their order and colours, on another canvas.
+void Replay(std::span<const RecordingCanvas::Call> calls, Canvas& canvas);
 
 }  // namespace numchart

@@ -53,7 +53,7 @@ void CheckOptionsBelongTogether(const CliOptions& options) {
 ChartFormat FormatOption(const std::string& text) {
   if (text.empty()) return ChartFormat::kJpeg;
   if (const auto format = ChartFormatNamed(text)) return *format;
-  throw UsageError("Volba --format berie jpg, png alebo pdf!");
+  throw UsageError("Volba --format berie jpg, png, pdf alebo svg!");
 }
 
 int JobsOption(const std::string& text) {

@@ -45,7 +45,8 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
   }
   RunContext context;
   OffscreenFrontEnd frontEnd(
-      background, [&](const std::string& message) { outcome.messages.push_back(message); }, false);
+      background, [&](const std::string& message) { outcome.messages.push_back(message); },
+      IsVectorFormat(settings.format));
   const ShortLivedDirectory directory;
   const RunResult result = PerformRun(
       context, fields, {directory.path(), settings.today.year, settings.today.stamp}, frontEnd);
@@ -55,8 +56,8 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
   }
   const WholeFileOptions options{.replaceExisting = settings.overwrite, .syncDirectory = false};
   try {
-    WriteChartFile(frontEnd.image(), Windows1250ToUtf8(result.label), target, settings.format,
-                   options);
+    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)}, target,
+                   settings.format, options);
   } catch (const TargetExistsError&) {
     outcome = Refused(outcome, AlreadyThereMessage(outcome.fileName));
     return;

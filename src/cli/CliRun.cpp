@@ -35,7 +35,9 @@ std::optional<ChartFormat> PictureFormatOf(const std::string& path) {
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".jpg" || extension == ".jpeg") return ChartFormat::kJpeg;
   if (extension == ".png") return ChartFormat::kPng;
-  throw UsageError("Volba --output berie subor .jpg, .jpeg alebo .png!");
+  if (extension == ".pdf") return ChartFormat::kPdf;
+  if (extension == ".svg") return ChartFormat::kSvg;
+  throw UsageError("Volba --output berie subor .jpg, .jpeg, .png, .pdf alebo .svg!");
 }
 
 FieldTexts TextsOf(const CliOptions& options) {
@@ -71,7 +73,10 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   WriteOutput(options.bufferPath, result.finalBuffer);
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
-  if (format) WriteChartFile(frontEnd.image(), "", options.outputPath, *format);
+  if (format) {
+    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)},
+                   options.outputPath, *format);
+  }
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "run/Run.h"
-#include "painting/QImageCanvas.h"
 #include "chart/RecordingCanvas.h"
+#include "painting/QImageCanvas.h"
+#include "painting/VectorChart.h"
+#include "run/Run.h"
 
 namespace numchart {
 
@@ -25,6 +26,8 @@ class OffscreenFrontEnd : public RunFrontEnd {
 
   const QImage& image() const { return image_; }
   std::string DrawList() const { return recorder_ ? recorder_->DrawList() : std::string(); }
+  // The recorded drawing calls; none unless recording was asked for.
+  ChartCalls Calls() const { return recorder_ ? ChartCalls(recorder_->Calls()) : ChartCalls(); }
 
  private:
   QImage background_;

@@ -6,16 +6,18 @@
 #include <utility>
 
 #include "output/ChartPdf.h"
+#include "output/ChartSvg.h"
 #include "output/JpegWriter.h"
 #include "output/WholeFileWriter.h"
 
 namespace numchart {
 namespace {
 
-constexpr std::array<std::pair<ChartFormat, std::string_view>, 3> kFormatNames{{
+constexpr std::array<std::pair<ChartFormat, std::string_view>, 4> kFormatNames{{
     {ChartFormat::kJpeg, "jpg"},
     {ChartFormat::kPng, "png"},
     {ChartFormat::kPdf, "pdf"},
+    {ChartFormat::kSvg, "svg"},
 }};
 
 QByteArray PngBytes(const QImage& chart) {
@@ -48,18 +50,24 @@ std::string_view ExtensionOf(ChartFormat format) {
   return "";
 }
 
-void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format,
-                    const WholeFileOptions& options) {
+bool IsVectorFormat(ChartFormat format) {
+  return format == ChartFormat::kPdf || format == ChartFormat::kSvg;
+}
+
+void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
+                    ChartFormat format, const WholeFileOptions& options) {
   switch (format) {
     case ChartFormat::kJpeg:
-      SaveJpegFile(chart, target, options);
+      SaveJpegFile(chart.picture, target, options);
       return;
     case ChartFormat::kPng:
-      WriteBytes(PngBytes(chart), target, options);
+      WriteBytes(PngBytes(chart.picture), target, options);
       return;
     case ChartFormat::kPdf:
-      WriteBytes(ChartPdf(chart, challenges), target, options);
+      WriteBytes(ChartPdf(chart.calls, chart.challenges), target, options);
+      return;
+    case ChartFormat::kSvg:
+      WriteBytes(ChartSvg(chart.calls), target, options);
       return;
   }
 }

@@ -7,20 +7,29 @@
 #include <string_view>
 
 #include "output/WholeFileWriter.h"
+#include "painting/VectorChart.h"
 
 namespace numchart {
 
-enum class ChartFormat { kJpeg, kPng, kPdf };
+enum class ChartFormat { kJpeg, kPng, kPdf, kSvg };
 
-// "jpg", "png" or "pdf"; nothing for any other text.
+// "jpg", "png", "pdf" or "svg"; nothing for any other text.
 std::optional<ChartFormat> ChartFormatNamed(std::string_view name);
 std::string_view ExtensionOf(ChartFormat format);
+// PDF and SVG draw the chart from its run's drawing calls; the others store its picture.
+bool IsVectorFormat(ChartFormat format);
+
+// A finished chart as the formats need it. The picture and the calls must outlive it.
+struct ChartDrawing {
+  const QImage& picture;
+  ChartCalls calls;        // the run's drawing calls, for the vector formats
+  std::string challenges;  // "Uskalia: ...", UTF-8
+};
 
 // Writes the chart as the format asks, through the whole-file writer: the JPEG encoded by the
-// JPEG writer, the PNG by QImage, the PDF as one printed page with the challenge text
-// (UTF-8). Throws FileError naming the target.
-void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format,
-                    const WholeFileOptions& options = {});
+// JPEG writer, the PNG by QImage, the PDF as one printed page with the challenge text, the
+// SVG as the chart alone, both as vectors. Throws FileError naming the target.
+void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
+                    ChartFormat format, const WholeFileOptions& options = {});
 
 }  // namespace numchart

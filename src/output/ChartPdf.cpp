@@ -31,23 +31,22 @@ void DrawChallenges(QPainter& painter, const QRect& chartRect, const std::string
 
 }  // namespace
 
-QByteArray ChartPdf(const QImage& chart, const std::string& challenges) {
+QByteArray ChartPdf(ChartCalls calls, const std::string& challenges) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("numchart-cli"));
+    writer.setCreator(QStringLiteral("numchart"));
+    writer.setTitle(ChartTitleLine(calls));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.setResolution(kPdfResolution);
     // The page itself is the printable area, so page width and height are the paper's.
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
-    // Kept as drawn: a lossy copy would blur the one-pixel strokes of the chart.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRect chartRect = PrintedChartRect(QSize(writer.width(), writer.height()));
-    painter.drawImage(chartRect, chart);
+    PaintVectorChart(painter, chartRect, calls);
     DrawChallenges(painter, chartRect, challenges);
   }
   return bytes;

@@ -1,214 +1,63 @@
 #include "painting/Background.h"
 
 #include <QColor>
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
-#include <span>
-#include <stdexcept>
-#include <string_view>
-#include <utility>
 
-#include "painting/BitmapFont.h"
+#include "painting/BackgroundShapes.h"
 
 namespace numchart {
 namespace {
 
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
-struct Line {
-  Point from;
-  Point to;
-};
-
-// (x, y) is the left edge of the first character cell and the top row of a capital.
-struct Caption {
-  std::string_view text;
-  Point at;
-};
-
-constexpr std::array kCaptions{
-    Caption{"Osobnostne cislo:", {31, 35}},
-    Caption{"Doplnujuci profil:", {31, 51}},
-    Caption{"Karmicky sucet:", {31, 67}},
-    Caption{"Karma:", {31, 83}},
-    Caption{"Vonkajsi tarot:", {31, 99}},
-    Caption{"Tarot duse:", {31, 115}},
-    Caption{"Saturnov kriz:", {31, 131}},
-    Caption{"sl.", {303, 131}},
-    Caption{"Cislo sebarealizacie:", {31, 147}},
-    Caption{"Intimne cislo:", {31, 163}},
-    Caption{"Kompenzujuce cislo:", {31, 179}},
-    Caption{"Den narodenia:", {31, 195}},
-    Caption{"Zvieratnik:", {31, 211}},
-    Caption{"Nemenny zivel:", {31, 227}},
-    Caption{"Cinsky zvieratnik:", {31, 243}},
-    Caption{"Nemenny zivel:", {31, 259}},
-    Caption{"Hodina:", {31, 275}},
-    Caption{"Nemenny zivel:", {31, 291}},
-    Caption{"Vas strom:", {31, 307}},
-    Caption{"Vasa raslina:", {31, 323}},
-    Caption{"Detstvo:", {431, 163}},
-    Caption{"Dospievanie:", {431, 179}},
-    Caption{"Rozkvet:", {431, 195}},
-    Caption{"Rok premeny:", {431, 211}},
-    Caption{"Devatrocne zivotne cykly", {431, 227}},
-    Caption{"Rocna vibracia:", {431, 307}},
-    Caption{"Tarot rastu:", {431, 323}},
-    Caption{"1. mriezka", {11, 339}},
-    Caption{"2. mriezka", {191, 339}},
-    Caption{"3. mriezka", {371, 339}},
-    Caption{"3. za slobodna", {511, 339}},
-};
-
-constexpr int kCaptionCellWidth = 8;
-
-// The rule under the title and the pinnacle triangle: an outer and an inner triangle on a
-// common base, and two lines from the midpoints of the inner sides down to the middle of it.
-constexpr std::array kLines{
-    Line{{0, 23}, {496, 23}},    Line{{527, 2}, {434, 140}},  Line{{527, 2}, {620, 140}},
-    Line{{527, 48}, {465, 140}}, Line{{527, 48}, {589, 140}}, Line{{434, 140}, {620, 140}},
-    Line{{496, 94}, {527, 140}}, Line{{558, 94}, {527, 140}},
-};
-
-constexpr std::array kGridLefts{11, 191, 371, 511};
-constexpr int kGridTop = 351;
-constexpr int kGridCells = 3;
-constexpr int kGridCellWidth = 40;
-constexpr int kGridCellHeight = 32;
-
-constexpr Point kYinYangCentre{624, 15};
-constexpr double kYinYangRadius = 15.5;  // a 31-pixel disc around the centre pixel
-constexpr Point kLightDot{617, 15};
-constexpr Point kDarkDot{631, 15};
-
 const QRgb kInk = qRgb(0, 0, 0);
 const QRgb kPaper = qRgb(255, 255, 255);
 
-void SetPixel(QImage& image, Point at, QRgb color) {
-  if (image.rect().contains(at.x, at.y)) image.setPixel(at.x, at.y, color);
-}
+// Sets the pixels of the background on a picture.
+class PixelPainter : public BackgroundPainter {
+ public:
+  explicit PixelPainter(QImage& image) : image_(image) {}
 
-// Bresenham's line, both ends included, so that every end lands on its pixel.
-void DrawLine(QImage& image, Line line) {
-  Point at = line.from;
-  const int dx = std::abs(line.to.x - at.x);
-  const int dy = -std::abs(line.to.y - at.y);
-  const int stepX = at.x < line.to.x ? 1 : -1;
-  const int stepY = at.y < line.to.y ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    SetPixel(image, at, kInk);
-    if (at.x == line.to.x && at.y == line.to.y) return;
-    const int doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      at.x += stepX;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      at.y += stepY;
-    }
-  }
-}
-
-void DrawGrid(QImage& image, int left) {
-  const int right = left + kGridCells * kGridCellWidth;
-  const int bottom = kGridTop + kGridCells * kGridCellHeight;
-  for (int i = 0; i <= kGridCells; ++i) {
-    const int y = kGridTop + i * kGridCellHeight;
-    const int x = left + i * kGridCellWidth;
-    DrawLine(image, {{left, y}, {right, y}});
-    DrawLine(image, {{x, kGridTop}, {x, bottom}});
-  }
-}
-
-const BitmapFont& CaptionFace() {
-  static const BitmapFont face = [] {
-    auto font = BitmapFont::FromPsf1(CaptionFacePsf1());
-    if (!font) throw std::runtime_error("the built-in caption face is not a PSF1 font");
-    return *std::move(font);
-  }();
-  return face;
-}
-
-// Glyph rows above the top of a capital; captions are placed by the capital's top row.
-int CapTopRow(const BitmapFont& face) {
-  const auto rows = face.Glyph(U'H');
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    if (rows[row] != 0) return static_cast<int>(row);
-  }
-  return 0;
-}
-
-void DrawGlyph(QImage& image, std::span<const std::uint8_t> rows, Point topLeft) {
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    for (int column = 0; column < kCaptionCellWidth; ++column) {
-      if ((rows[row] & (0x80 >> column)) == 0) continue;
-      SetPixel(image, {topLeft.x + column, topLeft.y + static_cast<int>(row)}, kInk);
-    }
-  }
-}
-
-void DrawCaption(QImage& image, const BitmapFont& face, const Caption& caption) {
-  Point cell{caption.at.x, caption.at.y - CapTopRow(face)};
-  for (const char character : caption.text) {
-    DrawGlyph(image, face.Glyph(static_cast<unsigned char>(character)), cell);
-    cell.x += kCaptionCellWidth;
-  }
-}
-
-bool InDisc(double x, double y, double radius) { return x * x + y * y <= radius * radius; }
-
-// The dark half lies below the S-curve: it swells into a round end on the left and thins
-// into a tail along the lower rim towards the right.
-bool InDarkHalf(int dx, int dy) {
-  const double half = kYinYangRadius / 2;
-  if (InDisc(dx + half, dy, half)) return true;
-  return dy > 0 && !InDisc(dx - half, dy, half);
-}
-
-bool InYinYang(int dx, int dy) { return InDisc(dx, dy, kYinYangRadius); }
-
-bool OnYinYangRim(int dx, int dy) {
-  return InYinYang(dx, dy) && !(InYinYang(dx - 1, dy) && InYinYang(dx + 1, dy) &&
-                                InYinYang(dx, dy - 1) && InYinYang(dx, dy + 1));
-}
-
-void DrawPlusDot(QImage& image, Point centre, QRgb color) {
-  constexpr std::array<Point, 5> kOffsets{{{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-  for (const Point offset : kOffsets) {
-    SetPixel(image, {centre.x + offset.x, centre.y + offset.y}, color);
-  }
-}
-
-// Pixel by pixel, so the symbol is exact and free of antialiasing.
-void DrawYinYang(QImage& image) {
-  const int reach = static_cast<int>(kYinYangRadius) + 1;
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      if (OnYinYangRim(dx, dy) || (InYinYang(dx, dy) && InDarkHalf(dx, dy))) {
-        SetPixel(image, {kYinYangCentre.x + dx, kYinYangCentre.y + dy}, kInk);
+  // Bresenham's line, both ends included, so that every end lands on its pixel.
+  void Line(PixelPoint from, PixelPoint to) override {
+    PixelPoint at = from;
+    const int dx = std::abs(to.x - at.x);
+    const int dy = -std::abs(to.y - at.y);
+    const int stepX = at.x < to.x ? 1 : -1;
+    const int stepY = at.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+      SetInk(at);
+      if (at == to) return;
+      const int doubled = 2 * error;
+      if (doubled >= dy) {
+        error += dy;
+        at.x += stepX;
+      }
+      if (doubled <= dx) {
+        error += dx;
+        at.y += stepY;
       }
     }
   }
-  DrawPlusDot(image, kLightDot, kPaper);
-  DrawPlusDot(image, kDarkDot, kInk);
-}
+
+  void Shape(std::span<const PixelPoint> pixels) override {
+    for (const PixelPoint at : pixels) SetInk(at);
+  }
+
+ private:
+  void SetInk(PixelPoint at) {
+    if (image_.rect().contains(at.x, at.y)) image_.setPixel(at.x, at.y, kInk);
+  }
+
+  QImage& image_;
+};
 
 }  // namespace
 
 QImage MakeBackground() {
   QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
   image.fill(kPaper);
-  for (const Caption& caption : kCaptions) DrawCaption(image, CaptionFace(), caption);
-  for (const Line& line : kLines) DrawLine(image, line);
-  for (const int left : kGridLefts) DrawGrid(image, left);
-  DrawYinYang(image);
+  PixelPainter painter(image);
+  PaintBackground(painter);
   return image;
 }
 

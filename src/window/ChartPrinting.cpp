@@ -1,7 +1,10 @@
 #include "window/ChartPrinting.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <variant>
 
@@ -11,15 +14,27 @@
 namespace numchart {
 namespace {
 
-// " NAME" for the messages, or nothing when the printer has no name.
-QString SpacedName(const QPrinter& printer) {
-  const QString name = printer.printerName();
-  return name.isEmpty() ? QString() : QLatin1Char(' ') + name;
+// The page as the printer would print it, as a PDF document: the same paper, printable
+// area and resolution, so the chart lands where the printer itself would put it.
+std::optional<QByteArray> PrintedPagePdf(const QPrinter& printer, ChartCalls calls) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setCreator(QStringLiteral("numchart"));
+  writer.setTitle(ChartTitleLine(calls));
+  writer.setResolution(printer.resolution());
+  writer.setPageLayout(printer.pageLayout());
+  QPainter painter;
+  if (!painter.begin(&writer)) return std::nullopt;
+  PaintChartPage(painter, writer, calls);
+  if (!painter.end()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
 
-std::optional<QString> PrintChart(const QImage& chart) {
+std::optional<QString> PrintChart(ChartCalls calls) {
   // Qt would quietly fall back to a PDF file, or hand CUPS a job it then refuses.
   const std::variant<PrintQueue, QString> queue = ReadyDefaultQueue();
   if (const QString* fault = std::get_if<QString>(&queue)) return *fault;
@@ -29,23 +44,19 @@ std::optional<QString> PrintChart(const QImage& chart) {
   if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) {
     return QStringLiteral("Tlaciaren %1 nie je dostupna!").arg(ready.name);
   }
-  if (std::optional<QString> failure = PrintChartOn(printer, chart)) return failure;
-  return CheckJobArrived(ready);
+  printer.setPageOrientation(QPageLayout::Portrait);
+  // The job goes to CUPS from here rather than from Qt, which never says whether CUPS took
+  // it: the scheduler's own answer to the job tells, with or without a job history.
+  const std::optional<QByteArray> document = PrintedPagePdf(printer, calls);
+  if (!document) return QStringLiteral("Tlac na tlaciarni %1 sa nepodarila!").arg(ready.name);
+  return SubmitPdfJob(ready, *document, ChartTitleLine(calls),
+                      printer.pageLayout().pageSize().key());
 }
 
-std::optional<QString> PrintChartOn(QPrinter& printer, const QImage& chart) {
-  printer.setPageOrientation(QPageLayout::Portrait);
-  const QRect target = PrintedChartRect(printer.pageRect(QPrinter::DevicePixel).toRect().size());
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    return QStringLiteral("Tlac na tlaciarni%1 sa neda spustit!").arg(SpacedName(printer));
-  }
-  // The painter's origin is the top-left corner of the printable area.
-  painter.drawImage(target, chart);
-  if (!painter.end()) {
-    return QStringLiteral("Tlac na tlaciarni%1 sa nepodarila!").arg(SpacedName(printer));
-  }
-  return std::nullopt;
+void PaintChartPage(QPainter& painter, const QPagedPaintDevice& page, ChartCalls calls) {
+  // The printable area in device pixels, as QPrinter::pageRect gives it.
+  const QRect printable = page.pageLayout().paintRectPixels(page.logicalDpiX());
+  PaintVectorChart(painter, PrintedChartRect(printable.size()), calls);
 }
 
 }  // namespace numchart

@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "run/Run.h"
+#include "chart/RecordingCanvas.h"
 #include "records/RunContext.h"
+#include "run/Run.h"
 
 class QFileDialog;
 class QGroupBox;
@@ -112,6 +114,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   QImage background_;
   QImage chart_;
   std::unique_ptr<QImageCanvas> canvas_;
+  std::unique_ptr<RecordingCanvas> recorder_;      // the run's drawing, kept for printing
+  std::vector<RecordingCanvas::Call> chartCalls_;  // what the chart shown was drawn with
   bool running_ = false;
   bool endRequested_ = false;  // the program ends once the running handler has returned
   MessageSink messageSink_;

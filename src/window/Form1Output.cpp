@@ -4,9 +4,9 @@
 #include <exception>
 #include <filesystem>
 
+#include "output/JpegWriter.h"
 #include "window/ChartPrinting.h"
 #include "window/Form1.h"
-#include "output/JpegWriter.h"
 #include "window/SaveName.h"
 
 namespace numchart {
@@ -14,7 +14,7 @@ namespace numchart {
 void Form1::TlacClick() {
   // Asking a busy or frozen scheduler can take until its time limit.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::optional<QString> failure = PrintChart(chart_);
+  const std::optional<QString> failure = PrintChart(chartCalls_);
   QGuiApplication::restoreOverrideCursor();
   if (failure) ShowError(*failure);
 }

@@ -10,12 +10,12 @@
 #include <exception>
 #include <variant>
 
+#include "painting/QImageCanvas.h"
+#include "records/Windows1250.h"
+#include "run/Today.h"
 #include "window/ChainedEdit.h"
 #include "window/DateField.h"
 #include "window/Form1.h"
-#include "run/Today.h"
-#include "painting/QImageCanvas.h"
-#include "records/Windows1250.h"
 
 namespace numchart {
 namespace {
@@ -82,6 +82,9 @@ void Form1::RunChart() {
   const Today today = TodayFrom(QDate::currentDate());
   const RunSettings settings{WorkingDirectory(), today.year, today.stamp};
   const RunResult result = PerformRun(context_, std::get<RunFields>(fields), settings, *this);
+  // A run refused before drawing draws nothing.
+  chartCalls_ = recorder_ ? recorder_->Calls() : std::vector<RecordingCanvas::Call>();
+  recorder_.reset();
   canvas_.reset();
   if (result.refused) return;
   ShowRunResult(result);
@@ -127,7 +130,9 @@ Canvas& Form1::BeginChart() {
   chart_ = background_.copy();
   Image->setPixmap(QPixmap::fromImage(chart_));
   canvas_ = std::make_unique<QImageCanvas>(chart_);
-  return *canvas_;
+  // The picture is painted as before; the calls print the same chart as vectors.
+  recorder_ = std::make_unique<RecordingCanvas>(canvas_.get());
+  return *recorder_;
 }
 
 void Form1::ShowUpperCasedFields(const RunFields& fields) {

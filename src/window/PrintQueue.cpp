@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -39,18 +38,6 @@ class Scheduler {
     return response != nullptr;
   }
 
-  // The id of the newest job of this user on the queue, 0 when there is none, or nothing
-  // when the scheduler did not answer.
-  std::optional<int> NewestJob(const QString& queue) const {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(http_, &jobs, queue.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
-    if (count < 0) return std::nullopt;
-    int newest = 0;
-    for (int i = 0; i < count; ++i) newest = std::max(newest, jobs[i].id);
-    cupsFreeJobs(count, jobs);
-    return newest;
-  }
-
  private:
   http_t* http_;
 };
@@ -81,19 +68,34 @@ std::variant<PrintQueue, QString> ReadyDefaultQueue() {
   if (OptionIs(*destination, "printer-state", std::to_string(IPP_PSTATE_STOPPED))) {
     return QStringLiteral("Tlaciaren %1 je zastavena!").arg(name);
   }
-  const std::optional<int> newest = scheduler.NewestJob(name);
-  if (!newest) return kSilentScheduler;
-  return PrintQueue{name, *newest};
+  return PrintQueue{name};
 }
 
-std::optional<QString> CheckJobArrived(const PrintQueue& queue) {
+std::optional<QString> SubmitPdfJob(const PrintQueue& queue, const QByteArray& pdf,
+                                    const QString& title, const QString& media) {
   const Scheduler scheduler;
   if (!scheduler.Connected()) return kNoScheduler;
-  const std::optional<int> newest = scheduler.NewestJob(queue.name);
-  if (!newest) return kSilentScheduler;
-  if (*newest <= queue.newestJob)
-    return QStringLiteral("Tlaciaren %1 ulohu odmietla!").arg(queue.name);
-  return std::nullopt;
+  const QByteArray name = queue.name.toUtf8();
+  const QByteArray titleBytes = title.toUtf8();
+  cups_option_t* options = nullptr;
+  const int optionCount = cupsAddOption("media", media.toUtf8().constData(), 0, &options);
+  // A refusal (a quota used up, a queue that turned away meanwhile) comes as the answer to
+  // the job's creation.
+  const int job = cupsCreateJob(scheduler.Http(), name.constData(), titleBytes.constData(),
+                                optionCount, options);
+  cupsFreeOptions(optionCount, options);
+  if (job == 0) return QStringLiteral("Tlaciaren %1 ulohu odmietla!").arg(queue.name);
+  const bool sent =
+      cupsStartDocument(scheduler.Http(), name.constData(), job, titleBytes.constData(),
+                        CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+      cupsWriteRequestData(scheduler.Http(), pdf.constData(), static_cast<size_t>(pdf.size())) ==
+          HTTP_STATUS_CONTINUE;
+  // Closes the document either way; its answer tells whether the scheduler has it all.
+  const ipp_status_t answer = cupsFinishDocument(scheduler.Http(), name.constData());
+  if (sent && answer <= IPP_STATUS_OK_EVENTS_COMPLETE) return std::nullopt;
+  // A job without its document would wait in the queue for ever.
+  cupsCancelJob2(scheduler.Http(), name.constData(), job, 0);
+  return QStringLiteral("Tlac na tlaciarni %1 sa nepodarila!").arg(queue.name);
 }
 
 }  // namespace numchart

@@ -331,6 +331,21 @@ TEST(BatchTest, PdfHasOnePageForEachChartAsItIsPrinted) {
   EXPECT_EQ(ink.below.left(), 15);
 }
 
+// A batch SVG is the drawing a single run writes for the same texts, titled with its chart.
+TEST(BatchTest, SvgIsTheDrawingOfASingleRun) {
+  const fs::path directory = BatchDirectory("svg", {kJan, kLubo});
+  EXPECT_EQ(RunBatch(directory, {"--format", "svg"}).status, 0);
+  ASSERT_EQ(FilesIn(directory / "out"),
+            (std::set<std::string>{"0001-jan-novak.svg", "0002-lubo-stastny.svg"}));
+  const CliOutcome single = RunCliProcess(SingleRunArguments(kLubo, "single.svg"));
+  ASSERT_EQ(single.status, 0) << single.err;
+  const std::string svg = ReadWholeFile((directory / "out" / "0002-lubo-stastny.svg").string());
+  EXPECT_TRUE(svg == ReadWholeFile("single.svg"));
+  EXPECT_NE(svg.find("<title>7.3.1968 - \xC4\xBDUBO \xC5\xA0\xC5\xA4"
+                     "ASTN\xC3\x9D  M.n.: BRATISLAVA, SK</title>"),
+            std::string::npos);
+}
+
 TEST(BatchTest, AProgressBarOnlyOnATerminal) {
   const fs::path directory = BatchDirectory("progress", {kJan, kEvaBadMonth, kLubo});
   std::string command = testing::ShellQuoted(NUMCHART_CLI_PATH);

@@ -20,10 +20,11 @@ PrivateCups::PrivateCups() : directory_(QStringLiteral("/tmp/numchart-cups-XXXXX
 
 PrivateCups::~PrivateCups() { Stop(); }
 
-bool PrivateCups::Script(const QString& command) {
+bool PrivateCups::Script(const QString& command, const QStringList& directives) {
   QProcess script;
   script.setProcessChannelMode(QProcess::MergedChannels);
-  script.start(QStringLiteral(NUMCHART_PRIVATE_CUPSD), {command, directory_.path()});
+  script.start(QStringLiteral(NUMCHART_PRIVATE_CUPSD),
+               QStringList{command, directory_.path()} + directives);
   const bool done = script.waitForFinished(kCommandLimitMs);
   scriptLog_ = QString::fromLocal8Bit(script.readAll());
   return done && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
@@ -42,6 +43,24 @@ bool PrivateCups::Run(const QString& program, const QStringList& arguments) cons
 bool PrivateCups::AddPdfQueue() const {
   return Run(QStringLiteral("lpadmin"),
              {"-p", "PDF", "-E", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+}
+
+bool PrivateCups::AddNullQueue() const {
+  // Raw: the document goes to the device as it is, with no filter to wait for.
+  return Run(QStringLiteral("lpadmin"),
+             {"-p", "NULL", "-E", "-v", "file:///dev/null", "-m", "raw"});
+}
+
+bool PrivateCups::Restart(const QStringList& directives) {
+  Stop();
+  started_ = Script(QStringLiteral("start"), directives);
+  return started_;
+}
+
+bool PrivateCups::Completed(int job) const {
+  QFile log(directory_.filePath("log/error_log"));
+  return log.open(QIODevice::ReadOnly) &&
+         log.readAll().contains(QStringLiteral("[Job %1] Job completed.").arg(job).toUtf8());
 }
 
 void PrivateCups::Stop() {

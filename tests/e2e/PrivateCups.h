@@ -24,13 +24,19 @@ class PrivateCups {
   bool Run(const QString& program, const QStringList& arguments) const;
   // A cups-pdf queue named PDF, enabled and accepting jobs.
   bool AddPdfQueue() const;
+  // A queue named NULL that prints any document at once into /dev/null.
+  bool AddNullQueue() const;
 
   void Stop();
+  // Stops it and starts it again with these lines added to its cupsd.conf.
+  bool Restart(const QStringList& directives);
+  // Whether the scheduler's log says that it finished the job.
+  bool Completed(int job) const;
   // Stops the process without ending it: it takes connections but never answers.
   bool Freeze() const;
 
  private:
-  bool Script(const QString& command);
+  bool Script(const QString& command, const QStringList& directives = {});
 
   QTemporaryDir directory_;
   bool started_ = false;

@@ -1,12 +1,16 @@
 #include <cups/cups.h>
 
 #include <QLabel>
+#include <QTest>
 
 #include "FormFixture.h"
 #include "PrivateCups.h"
 
 namespace numchart {
 namespace {
+
+// Far above what a scheduler on this machine needs to print into /dev/null.
+constexpr int kSchedulerLimitMs = 30'000;
 
 // "Tlac" on the chart screen against a CUPS scheduler of the test's own, in the states a
 // person may meet: each fault gives one clear message, sends no job and leaves the chart
@@ -117,6 +121,19 @@ TEST_F(PrintFaultsTest, AJobThatCupsRefusesIsReported) {
   ASSERT_EQ(Jobs(), 1);
   PressTlacExpecting("Tlaciaren PDF ulohu odmietla!");
   EXPECT_EQ(Jobs(), 1);
+}
+
+// A scheduler that keeps no job history forgets a job as soon as it is printed, so no list
+// of jobs can tell whether it took one; its answer to the job itself does.
+TEST_F(PrintFaultsTest, APrintedJobIsNoFaultWhereTheSchedulerKeepsNoHistory) {
+  ASSERT_TRUE(cups_.Restart({"PreserveJobHistory No"})) << cups_.ScriptLog().toStdString();
+  ASSERT_TRUE(cups_.AddNullQueue());
+  ASSERT_TRUE(cups_.Run("lpadmin", {"-d", "NULL"}));
+  Button("Tlac")->click();
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+  QTRY_VERIFY_WITH_TIMEOUT(cups_.Completed(1), kSchedulerLimitMs);
+  EXPECT_EQ(Jobs(), 0) << "the scheduler keeps a history after all";
+  ExpectChartScreenAsBefore();
 }
 
 }  // namespace

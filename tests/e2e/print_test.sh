@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Tlac" in a real X server, printing into a cups-pdf queue of a private CUPS scheduler: one
 # portrait page with the chart stretched into the upper half inside margins of 150 device
-# pixels of the printable area, and nothing in the lower half.
+# pixels of the printable area, and nothing in the lower half; drawn as vectors, with no
+# picture in the PDF.
 #
 #   print_test.sh NUMCHART PRINTER_PAGE CLOSE_WINDOW WORK_DIRECTORY
 #
@@ -21,7 +22,8 @@ readonly render_dpi=50
 readonly margin=150 # device pixels around the printed chart
 readonly min_fill=90 # percent of the target rectangle the chart's dark pixels must span
 
-require_tools Xvfb xdotool import convert identify lpadmin lpstat pdfinfo pdftoppm
+require_tools Xvfb xdotool import convert identify lpadmin lpstat pdfinfo pdftoppm pdfimages \
+  pdffonts
 [[ -x /usr/lib/cups/backend/cups-pdf ]] || {
   echo "SKIP: cups-pdf is not installed" >&2
   exit 77
@@ -126,4 +128,11 @@ half=$((render_height / 2))
 darkest_below=$(convert "$work/page.png" -gravity south -crop "${render_width}x$half+0+0" \
   -colorspace Gray -threshold 50% -format '%[fx:minima]' info:)
 [[ $darkest_below == 1 ]] || fail "something dark is printed in the lower half"
-echo "One portrait page with the chart in its rectangle; PDF and rendering in $work"
+# Vectors all the way through cups-pdf's Ghostscript: pdfimages lists its header only.
+pdfimages -list "$work/chart.pdf" >"$work/pdfimages.txt"
+(($(wc -l <"$work/pdfimages.txt") == 2)) || fail "the printed PDF holds a picture"
+# The texts stay glyphs of a font. (Ghostscript's PostScript step turns the font into a
+# Type 3 font without the character codes, so pdftotext finds no words in this PDF.)
+pdffonts "$work/chart.pdf" >"$work/pdffonts.txt"
+(($(wc -l <"$work/pdffonts.txt") > 2)) || fail "the printed PDF has no font: its texts are not text"
+echo "One portrait page with the chart in its rectangle, as vectors; PDF and rendering in $work"

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "FormFixture.h"
 #include "window/ChartPrinting.h"
@@ -61,26 +63,29 @@ TEST(ConvertOnExitTest, TheTextOfALeftDateFieldBecomesItsNumber) {
   }
 }
 
-TEST(PrintChartOnTest, ThePictureGoesOnOnePortraitPage) {
+// A title, a value under the triangle and the blanking of grid 4, as a run draws them.
+const std::vector<RecordingCanvas::Call> kSomeCalls{
+    {true, 30, 1, 0, 0, kBlack, "7.3.1968 - JAN NOVAK (KRAL)"},
+    {true, 524, 141, 0, 0, kBlack, "7"},
+    {false, 500, 335, 640, 460, kWhite, {}},
+};
+
+// The page as it goes to the printer: one page, the texts in an embedded font and no
+// picture (an image would be an XObject of the subtype looked for).
+TEST(PaintChartPageTest, TheChartIsTextAndVectors) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString path = QDir::current().filePath("chart.pdf");
   printer.setOutputFileName(path);
-  QImage chart(640, 480, QImage::Format_RGB32);
-  chart.fill(Qt::blue);
-  EXPECT_EQ(PrintChartOn(printer, chart), std::nullopt);
-  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
-  EXPECT_TRUE(FileBytes(path).startsWith("%PDF"));
-}
-
-TEST(PrintChartOnTest, APrinterThatCannotStartIsReported) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QDir::current().filePath("missing/chart.pdf"));
-  const std::optional<QString> failure =
-      PrintChartOn(printer, QImage(640, 480, QImage::Format_RGB32));
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_TRUE(failure->startsWith("Tlac")) << failure->toStdString();
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  PaintChartPage(painter, printer, kSomeCalls);
+  ASSERT_TRUE(painter.end());
+  const QByteArray pdf = FileBytes(path);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_TRUE(pdf.contains("/Count 1"));
+  EXPECT_TRUE(pdf.contains("/FontFile2"));
+  EXPECT_FALSE(pdf.contains("/Subtype /Image"));
 }
 
 class FormOutputTest : public FormTest {

@@ -1,0 +1,119 @@
+#include "painting/VectorChart.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRect>
+#include <QTransform>
+#include <algorithm>
+#include <vector>
+
+#include "painting/Background.h"
+#include "painting/BackgroundShapes.h"
+#include "painting/VectorCanvas.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+// The background as vectors: lines one chart pixel wide through the centres of the pixels
+// the picture sets, and every bitmap shape as one outline around its pixels.
+struct BackgroundOutlines {
+  std::vector<QLineF> lines;
+  std::vector<QPainterPath> shapes;
+};
+
+class OutlineCollector : public BackgroundPainter {
+ public:
+  explicit OutlineCollector(BackgroundOutlines& outlines) : outlines_(outlines) {}
+
+  void Line(PixelPoint from, PixelPoint to) override {
+    outlines_.lines.emplace_back(from.x + 0.5, from.y + 0.5, to.x + 0.5, to.y + 0.5);
+  }
+
+  // Runs of pixels in a row become one rectangle each, and the rectangles one outline.
+  void Shape(std::span<const PixelPoint> pixels) override {
+    std::vector<PixelPoint> sorted(pixels.begin(), pixels.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](PixelPoint a, PixelPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    QPainterPath path;
+    for (std::size_t start = 0; start < sorted.size();) {
+      std::size_t end = start + 1;
+      while (end < sorted.size() && sorted[end].y == sorted[start].y &&
+             sorted[end].x == sorted[end - 1].x + 1) {
+        ++end;
+      }
+      path.addRect(sorted[start].x, sorted[start].y, static_cast<int>(end - start), 1);
+      start = end;
+    }
+    outlines_.shapes.push_back(path.simplified());
+  }
+
+ private:
+  BackgroundOutlines& outlines_;
+};
+
+// Worked out once a thread: merging the squares costs more than all the drawing, and a path
+// keeps caches of its own that threads must not share.
+const BackgroundOutlines& Outlines() {
+  thread_local const BackgroundOutlines outlines = [] {
+    BackgroundOutlines collected;
+    OutlineCollector collector(collected);
+    PaintBackground(collector);
+    return collected;
+  }();
+  return outlines;
+}
+
+// Square ends cover both end pixels of a line, as on the picture.
+void PaintBackgroundOutlines(QPainter& painter) {
+  painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (const QLineF& line : Outlines().lines) painter.drawLine(line);
+  for (const QPainterPath& shape : Outlines().shapes) painter.fillPath(shape, Qt::black);
+}
+
+QRect Extent(const RecordingCanvas::Call& call, int cellHeight) {
+  if (!call.isText) return QRect(QPoint(call.x, call.y), QPoint(call.right - 1, call.bottom - 1));
+  const int width = VectorCanvas::kCellWidth * static_cast<int>(call.text.size());
+  return QRect(call.x, call.y, width, cellHeight);
+}
+
+// The calls that stay visible: a text or rectangle that a later rectangle covers whole (the
+// values under "sl." when there is no birth surname) would still be found by a search or
+// copied from a PDF, though nobody sees it.
+std::vector<RecordingCanvas::Call> VisibleCalls(ChartCalls calls, int cellHeight) {
+  std::vector<RecordingCanvas::Call> visible;
+  for (auto call = calls.begin(); call != calls.end(); ++call) {
+    const QRect extent = Extent(*call, cellHeight);
+    const bool covered =
+        std::any_of(call + 1, calls.end(), [&](const RecordingCanvas::Call& later) {
+          return !later.isText && Extent(later, cellHeight).contains(extent);
+        });
+    if (!covered) visible.push_back(*call);
+  }
+  return visible;
+}
+
+}  // namespace
+
+void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls) {
+  painter.save();
+  painter.setClipRect(target, Qt::IntersectClip);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / kChartWidth, target.height() / kChartHeight);
+  painter.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
+  PaintBackgroundOutlines(painter);
+  VectorCanvas canvas(painter);
+  Replay(VisibleCalls(calls, canvas.CellHeight()), canvas);
+  painter.restore();
+}
+
+QString ChartTitleLine(ChartCalls calls) {
+  const auto title = std::find_if(calls.begin(), calls.end(),
+                                  [](const RecordingCanvas::Call& call) { return call.isText; });
+  if (title == calls.end()) return {};
+  return QString::fromStdString(Windows1250ToUtf8(title->text));
+}
+
+}  // namespace numchart
