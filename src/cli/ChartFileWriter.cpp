@@ -20,14 +20,10 @@ constexpr std::array<std::pair<ChartFormat, std::string_view>, 3> kFormatNames{{
     {ChartFormat::kPdf, "pdf"},
 }};
 
-QByteArray JpegBytes(const QImage& chart, const std::filesystem::path& target) {
-  try {
-    const std::vector<unsigned char> bytes = EncodeJpeg(chart);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-  } catch (const JpegError& error) {
-    throw FileError("Subor " + target.string() + " sa neda zapisat: " + error.what() + "!");
-  }
+QByteArray JpegBytes(const QImage& chart) {
+  const std::vector<unsigned char> bytes = EncodeJpeg(chart);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
 }
 
 QByteArray PngBytes(const QImage& chart) {
@@ -66,18 +62,24 @@ std::string_view ExtensionOf(ChartFormat format) {
   return "";
 }
 
-void WriteChartFile(const QImage& chart, const std::string& challenges,
-                    const std::filesystem::path& target, ChartFormat format) {
+QByteArray ChartBytes(const QImage& chart, const std::string& challenges, ChartFormat format) {
   switch (format) {
     case ChartFormat::kJpeg:
-      SaveWhole(JpegBytes(chart, target), target);
-      return;
+      return JpegBytes(chart);
     case ChartFormat::kPng:
-      SaveWhole(PngBytes(chart), target);
-      return;
+      return PngBytes(chart);
     case ChartFormat::kPdf:
-      SaveWhole(ChartPdf(chart, challenges), target);
-      return;
+      return ChartPdf(chart, challenges);
+  }
+  return {};
+}
+
+void WriteChartFile(const QImage& chart, const std::string& challenges,
+                    const std::filesystem::path& target, ChartFormat format) {
+  try {
+    SaveWhole(ChartBytes(chart, challenges, format), target);
+  } catch (const JpegError& error) {
+    throw FileError("Subor " + target.string() + " sa neda zapisat: " + error.what() + "!");
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,10 @@ enum class ChartFormat { kJpeg, kPng, kPdf };
 // "jpg", "png" or "pdf"; nothing for any other text.
 std::optional<ChartFormat> ChartFormatNamed(std::string_view name);
 std::string_view ExtensionOf(ChartFormat format);
+
+// The chart's file content in the format: what WriteChartFile writes. Throws JpegError
+// when libjpeg refuses the picture.
+QByteArray ChartBytes(const QImage& chart, const std::string& challenges, ChartFormat format);
 
 // Writes the chart as the format asks: the JPEG encoded by the JPEG writer (the bytes of
 // numchart-cli --output), the PNG by QImage, the PDF as one printed page with the challenge
