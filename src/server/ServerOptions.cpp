@@ -25,10 +25,12 @@ std::optional<long> Number(std::string_view text, long lowest, long highest) {
 
 const char* const kServerUsage =
     "Pouzitie: numchart-server [--listen ADRESA:PORT] [--workers N] [--queue N]\n"
+    "                        [--request-time SEKUNDY]\n"
     "          numchart-server --help | --version\n"
     "  --listen   kde server pocuva, predvolene 127.0.0.1:8080 ([::1]:8080 pre IPv6)\n"
     "  --workers  pocet vlakien, ktore kreslia horoskopy, predvolene jedno na jadro\n"
-    "  --queue    kolko poziadaviek na horoskop moze cakat, predvolene 64; dalsie dostanu 503\n";
+    "  --queue    kolko poziadaviek na horoskop moze cakat, predvolene 64; dalsie dostanu 503\n"
+    "  --request-time  za kolko sekund musi prist cela poziadavka, predvolene 10\n";
 
 std::optional<sockaddr_storage> ListenAddress(std::string_view text) {
   const std::size_t colon = text.rfind(':');
@@ -79,7 +81,8 @@ ServerOptionsParse ParseServerArguments(int argc, char** argv) {
       parse.options.version = true;
       continue;
     }
-    if (option != "--listen" && option != "--workers" && option != "--queue") {
+    if (option != "--listen" && option != "--workers" && option != "--queue" &&
+        option != "--request-time") {
       parse.error = "Neznama volba " + std::string(option) + "!";
       return parse;
     }
@@ -95,6 +98,8 @@ ServerOptionsParse ParseServerArguments(int argc, char** argv) {
       return parse;
     } else if (option == "--workers") {
       parse.options.workers = static_cast<int>(*number);
+    } else if (option == "--request-time") {
+      parse.options.requestSeconds = static_cast<int>(*number);
     } else {
       parse.options.maxWaiting = static_cast<std::size_t>(*number);
     }

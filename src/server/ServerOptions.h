@@ -15,6 +15,7 @@ struct ServerOptions {
   sockaddr_storage address{};
   int workers = 0;  // 0: one a core
   std::size_t maxWaiting = 64;
+  int requestSeconds = 10;  // for a request's headers and body to arrive
   bool help = false;
   bool version = false;
 };

@@ -58,6 +58,7 @@ ServerSettings SettingsOf(const ServerOptions& options) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   settings.workers = options.workers > 0 ? options.workers : std::max(cores, 1);
   settings.maxWaiting = options.maxWaiting;
+  settings.requestTime = std::chrono::seconds(options.requestSeconds);
   return settings;
 }
 
