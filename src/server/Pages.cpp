@@ -154,7 +154,9 @@ img { max-width: 100%; height: auto; border: 1px solid #888; }
 figcaption { font-family: "Liberation Mono", "Courier New", monospace; font-weight: bold;
   margin-top: 0.5rem; }
 .downloads { display: flex; flex-wrap: wrap; gap: 0.5rem; margin-bottom: 1rem; }
-a.download { border: 1px solid #444; color: #000; text-decoration: none; background: #eee; }
+a.download, .again a { border: 1px solid #444; color: #000; text-decoration: none;
+  background: #eee; }
+.again { margin: 0; }
 a.download.pdf { background: #1a4d8f; color: #fff; font-weight: bold; font-size: 1.3rem; }
 )";
 }
