@@ -16,3 +16,4 @@ numchart_validate(packaging_man_page groff -man -Tutf8 -ww -z ${man_page})
 set_tests_properties(packaging_man_page PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error")
 
 numchart_add_test(app_icon_test SOURCES tests/app_icon_test.cpp LIBS numchart_icon)
+include(server/ServerTests.cmake)
