@@ -34,7 +34,8 @@ def start_server(server, work):
     log_path = os.path.join(work, "server.log")
     log = open(log_path, "wb")
     process = subprocess.Popen([server, "--listen", "127.0.0.1:0"], stderr=log,
-                               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                               env=dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                                        LC_TIME="sk_SK.UTF-8", TZ="Europe/Bratislava"))
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
         with open(log_path, encoding="utf-8", errors="replace") as text:
