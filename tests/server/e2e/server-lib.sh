@@ -34,6 +34,19 @@ start_server() {
   server_port=$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -n 1 | cut -d: -f3)
 }
 
+# Stops every server with SIGTERM and fails unless each exits with status 0 (under the
+# sanitizers, a leak or any finding at exit makes that status non-zero).
+stop_servers_cleanly() {
+  local pid status
+  for pid in "${server_pids[@]}"; do kill "$pid"; done
+  for pid in "${server_pids[@]}"; do
+    status=0
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "a server exited with status $status"
+  done
+  server_pids=()
+}
+
 stop_servers() {
   local pid
   for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done

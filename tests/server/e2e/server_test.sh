@@ -61,8 +61,8 @@ for input in "${inputs[@]}"; do
 done
 echo "png and jpg equal numchart-cli's for ${#inputs[@]} inputs"
 
-pdf=$(curl -s "$base/chart?day=7&month=3&year=1968&name=jan+novak&format=pdf" | head -c 5)
-[[ $pdf == "%PDF-" ]] || fail "format=pdf is not a PDF"
+curl -s -o "$work/server.pdf" "$base/chart?day=7&month=3&year=1968&name=jan+novak&format=pdf"
+[[ $(head -c 5 "$work/server.pdf") == "%PDF-" ]] || fail "format=pdf is not a PDF"
 
 worked='day=7&month=3&year=1968&name=jan+novak&birth_surname=kral'
 expect_status 200 "the form" "$base/"
@@ -120,5 +120,6 @@ grep -q '^HTTP/1.1 503' "$work/busy.headers" || fail "no 503 past the queue"
 grep -qi '^Retry-After: ' "$work/busy.headers" || fail "the 503 has no Retry-After"
 grep -q '^HTTP/1.1 200' "$work/busy.headers" || fail "no chart at all past the queue"
 expect_status 200 "a chart after the rush" "$busy/chart?$worked&format=png"
+stop_servers_cleanly
 
 echo "every status as expected; log in $work"
