@@ -3,6 +3,7 @@
 # shellcheck shell=bash
 
 server_pids=()
+export server_port=""
 
 fail() {
   echo "FAIL: $*" >&2
