@@ -12,7 +12,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Draws a one-page numerology and astrology chart for one person from the"
   "date of birth, the full name, the birth surname, the hour and the place"
   "of birth. The chart can be printed or saved as a JPEG picture."
-  "numchart-cli makes the same chart from the command line, without a display.")
+  "numchart-cli makes the same chart from the command line, without a display;"
+  "numchart-server offers it to browsers over HTTP.")
 set(CPACK_STRIP_FILES ON)
 # Only what this directory installs goes into the package, whatever else the tree installs.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};numchart;/")

@@ -15,3 +15,4 @@ numchart_validate(packaging_metainfo appstreamcli validate --no-net
 numchart_validate(packaging_man_page groff -man -Tutf8 -ww -z ${man_page})
 set_tests_properties(packaging_man_page PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error")
 
+include(server/ServerTests.cmake)

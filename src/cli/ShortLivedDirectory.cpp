@@ -26,8 +26,10 @@ std::filesystem::path TemporaryFilesDirectory() {
 
 }  // namespace
 
-ShortLivedDirectory::ShortLivedDirectory() {
-  std::string pattern = (TemporaryFilesDirectory() / "numchart-XXXXXX").string();
+ShortLivedDirectory::ShortLivedDirectory() : ShortLivedDirectory(TemporaryFilesDirectory()) {}
+
+ShortLivedDirectory::ShortLivedDirectory(const std::filesystem::path& parent) {
+  std::string pattern = (parent / "numchart-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw FileError("Docasny priecinok sa neda vytvorit: " + pattern + ": " + std::strerror(errno) +
                     "!");

@@ -8,7 +8,8 @@ namespace numchart {
 // Throws FileError when it cannot be made.
 class ShortLivedDirectory {
  public:
-  ShortLivedDirectory();
+  ShortLivedDirectory();  // in the system's directory for temporary files
+  explicit ShortLivedDirectory(const std::filesystem::path& parent);
   ~ShortLivedDirectory();
   ShortLivedDirectory(const ShortLivedDirectory&) = delete;
   ShortLivedDirectory& operator=(const ShortLivedDirectory&) = delete;

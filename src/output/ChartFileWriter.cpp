@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "output/ChartPdf.h"
 #include "output/ChartSvg.h"
@@ -54,21 +55,29 @@ bool IsVectorFormat(ChartFormat format) {
   return format == ChartFormat::kPdf || format == ChartFormat::kSvg;
 }
 
+QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format) {
+  switch (format) {
+    case ChartFormat::kJpeg: {
+      const std::vector<unsigned char> bytes = EncodeJpeg(chart.picture);
+      return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+    }
+    case ChartFormat::kPng:
+      return PngBytes(chart.picture);
+    case ChartFormat::kPdf:
+      return ChartPdf(chart.calls, chart.challenges);
+    case ChartFormat::kSvg:
+      return ChartSvg(chart.calls);
+  }
+  return {};
+}
+
 void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
                     ChartFormat format, const WholeFileOptions& options) {
-  switch (format) {
-    case ChartFormat::kJpeg:
-      SaveJpegFile(chart.picture, target, options);
-      return;
-    case ChartFormat::kPng:
-      WriteBytes(PngBytes(chart.picture), target, options);
-      return;
-    case ChartFormat::kPdf:
-      WriteBytes(ChartPdf(chart.calls, chart.challenges), target, options);
-      return;
-    case ChartFormat::kSvg:
-      WriteBytes(ChartSvg(chart.calls), target, options);
-      return;
+  try {
+    WriteBytes(ChartBytes(chart, format), target, options);
+  } catch (const JpegError& error) {
+    throw FileError(FileErrorText(target, "zapisat", error.what()));
   }
 }
 

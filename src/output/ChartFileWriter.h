@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,10 @@ struct ChartDrawing {
   ChartCalls calls;        // the run's drawing calls, for the vector formats
   std::string challenges;  // "Uskalia: ...", UTF-8
 };
+
+// The chart's file content in the format: what WriteChartFile writes. Throws JpegError
+// when libjpeg refuses the picture.
+QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format);
 
 // Writes the chart as the format asks, through the whole-file writer: the JPEG encoded by the
 // JPEG writer, the PNG by QImage, the PDF as one printed page with the challenge text, the

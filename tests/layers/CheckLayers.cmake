@@ -12,6 +12,8 @@ set(layers_run records numerology Cina chart run)
 set(layers_output records numerology Cina chart painting run output)
 set(layers_window records numerology Cina chart painting run output window)
 set(layers_cli records numerology Cina chart painting run output cli)
+# The server reuses the command line's field texts, off-screen front end and private directory.
+set(layers_server records numerology Cina chart painting run output cli server)
 # The calculation and the walk over the stream stay free of Qt.
 set(qt_free_layers records numerology Cina chart)
 

@@ -1,0 +1,31 @@
+// A request's form as a browser or an attacker sends it, read into the fields of a chart.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "PrivateDirectory.h"
+#include "server/ChartRequest.h"
+#include "server/FormDecoding.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  using namespace numchart;
+  using fuzzing::Require;
+  const std::string_view encoded(reinterpret_cast<const char*>(bytes), size);
+  const DecodedForm form = DecodeForm(encoded);
+  // Decoding never makes text longer than what came.
+  std::size_t decoded = 0;
+  for (const auto& [key, value] : form.values) decoded += key.size() + value.size();
+  Require(decoded <= size);
+
+  const ChartRequestReading reading = ReadChartRequest(encoded);
+  Require(reading.request.has_value() == reading.problem.empty());
+  if (!reading.request) return 0;
+  // What a result page links to reads back into the same request.
+  const ChartRequestReading again = ReadChartRequest(ChartQuery(*reading.request, "png"));
+  Require(again.request.has_value());
+  Require(again.request->texts.name == reading.request->texts.name);
+  Require(again.request->texts.day == reading.request->texts.day);
+  Require(again.request->texts.place == reading.request->texts.place);
+  Require(again.request->today == reading.request->today);
+  return 0;
+}

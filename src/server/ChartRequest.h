@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/FieldTexts.h"
+#include "run/Today.h"
+
+namespace numchart {
+
+inline constexpr std::string_view kHtmlFormat = "html";
+
+// What a chart request asks for: the texts of the window's seven fields, the answer's format
+// and the day the chart is made on.
+struct ChartRequest {
+  FieldTexts texts;
+  std::string format{kHtmlFormat};
+  std::string today;  // YYYY-MM-DD; empty: the server's date
+};
+
+struct ChartRequestReading {
+  std::optional<ChartRequest> request;
+  std::string problem;  // why there is no request: a malformed one
+};
+
+// Reads the keys day, month, year, name, birth_surname, hour, place, format and today from a
+// form. A date key left out is a field never focused; one given empty is "0", as on the
+// command line. Other keys are ignored. A date that is not YYYY-MM-DD is a problem.
+ChartRequestReading ReadChartRequest(std::string_view encoded);
+
+// The request as a query string, every value percent-encoded, the format replaced.
+std::string ChartQuery(const ChartRequest& request, std::string_view format);
+
+// The form's texts again as a query string: what fills the form in once more.
+std::string FieldsQuery(const FieldTexts& texts);
+
+// The date a request names, or the server's date for none.
+Today TodayOfRequest(const ChartRequest& request);
+
+}  // namespace numchart

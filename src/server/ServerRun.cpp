@@ -1,0 +1,105 @@
+#include "server/ServerRun.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "cli/QtStart.h"
+#include "cli/ShortLivedDirectory.h"
+#include "painting/Background.h"
+#include "server/HttpServer.h"
+#include "server/ServerOptions.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::string_view kVersion = "numchart-server " NUMCHART_VERSION;
+
+// systemd's RuntimeDirectory= (the first, when it names several), else where the CLI puts
+// its short-lived files.
+std::filesystem::path ShortLivedParent() {
+  const char* runtime = std::getenv("RUNTIME_DIRECTORY");
+  if (runtime != nullptr && *runtime != '\0') {
+    const std::string directories(runtime);
+    return directories.substr(0, directories.find(':'));
+  }
+  return std::filesystem::temp_directory_path();
+}
+
+// Every connection is a descriptor: the connection limit needs more than the usual 1024.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// The signals that end the server are taken by sigwait below, on no other thread.
+sigset_t StopSignals() {
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  ::signal(SIGPIPE, SIG_IGN);
+  return stopSignals;
+}
+
+ServerSettings SettingsOf(const ServerOptions& options) {
+  ServerSettings settings;
+  settings.address = options.address;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  settings.workers = options.workers > 0 ? options.workers : std::max(cores, 1);
+  settings.maxWaiting = options.maxWaiting;
+  settings.requestTime = std::chrono::seconds(options.requestSeconds);
+  return settings;
+}
+
+int Serve(const ServerOptions& options, int& argc, char** argv) {
+  const sigset_t stopSignals = StopSignals();
+  RaiseDescriptorLimit();
+  const auto application = StartQt(argc, argv);
+  const std::filesystem::path parent = ShortLivedParent();
+  { const ShortLivedDirectory probe(parent); }
+  const ServerSettings settings = SettingsOf(options);
+  HttpServer server(settings, {MakeBackground(), parent});
+  std::cerr << "numchart-server pocuva na http://" << AddressText(options.address, server.port())
+            << "/ (" << settings.workers << " vlakna na horoskopy)" << std::endl;
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  std::cerr << "numchart-server konci." << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int RunServer(int argc, char** argv) {
+  const ServerOptionsParse parse = ParseServerArguments(argc, argv);
+  if (parse.error) {
+    std::cerr << *parse.error << '\n' << kServerUsage;
+    return 2;
+  }
+  if (parse.options.help) {
+    std::cout << kServerUsage;
+    return 0;
+  }
+  if (parse.options.version) {
+    std::cout << kVersion << '\n';
+    return 0;
+  }
+  try {
+    return Serve(parse.options, argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace numchart

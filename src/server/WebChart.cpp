@@ -1,0 +1,62 @@
+#include "server/WebChart.h"
+
+#include <exception>
+
+#include "cli/CliErrors.h"
+#include "cli/OffscreenFrontEnd.h"
+#include "cli/ShortLivedDirectory.h"
+#include "records/RunContext.h"
+#include "records/Windows1250.h"
+#include "run/Run.h"
+
+namespace numchart {
+namespace {
+
+// How a message names a date field that holds more than digits.
+constexpr DateFieldNames kDateFields{"Den narodenia", "Mesiac narodenia", "Rok narodenia"};
+
+void Draw(const FieldTexts& texts, const Today& today, const QImage& background,
+          const std::filesystem::path& shortLivedParent, WebChart& chart) {
+  const RunFields fields = ToRunFields(texts, kDateFields);
+  RunContext context;
+  OffscreenFrontEnd frontEnd(
+      background, [&](const std::string& message) { chart.messages.push_back(message); }, true);
+  const ShortLivedDirectory directory(shortLivedParent);
+  const RunResult result =
+      PerformRun(context, fields, {directory.path(), today.year, today.stamp}, frontEnd);
+  if (result.refused) {
+    chart.state = WebChart::State::kRefused;
+    return;
+  }
+  chart.state = WebChart::State::kChart;
+  chart.label = Windows1250ToUtf8(result.label);
+  chart.image = frontEnd.image();
+  chart.calls.assign(frontEnd.Calls().begin(), frontEnd.Calls().end());
+}
+
+WebChart Refused(const std::string& message) {
+  WebChart chart;
+  chart.state = WebChart::State::kRefused;
+  chart.messages.push_back(message);
+  return chart;
+}
+
+}  // namespace
+
+WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const QImage& background,
+                      const std::filesystem::path& shortLivedParent) {
+  WebChart chart;
+  try {
+    Draw(texts, today, background, shortLivedParent, chart);
+  } catch (const UsageError& error) {
+    return Refused(error.what());
+  } catch (const RefusedInput& error) {
+    return Refused(error.what());
+  } catch (const std::exception& error) {
+    chart = WebChart();
+    chart.messages.push_back(error.what());
+  }
+  return chart;
+}
+
+}  // namespace numchart

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chart/RecordingCanvas.h"
+#include "cli/FieldTexts.h"
+#include "run/Today.h"
+
+namespace numchart {
+
+// A chart made for the web: what numchart-cli --output makes of the same texts, in memory.
+struct WebChart {
+  enum class State { kChart, kRefused, kFailed } state = State::kFailed;
+  std::vector<std::string> messages;  // UTF-8, in the order the run gave them
+  std::string label;                  // "Uskalia: 4,1,3,3", UTF-8
+  QImage image;
+  std::vector<RecordingCanvas::Call> calls;  // the run's drawing, for PDF and SVG
+};
+
+// One run with a fresh run context and a private directory of short-lived files under
+// `shortLivedParent`, gone before this returns. Refused: the texts never reached the
+// drawing, the messages say why. Failed: an input/output error, the message names it.
+// Safe to call from several threads at once; never throws.
+WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const QImage& background,
+                      const std::filesystem::path& shortLivedParent);
+
+}  // namespace numchart

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# numchart-server driven with curl: its pictures equal numchart-cli's byte for byte, and
+# every bad request gets its clear status, also from slow senders and past the queue.
+#
+#   server_test.sh NUMCHART_SERVER NUMCHART_CLI WORK_DIRECTORY
+set -euo pipefail
+
+(($# == 3)) || {
+  echo "usage: server_test.sh NUMCHART_SERVER NUMCHART_CLI WORK_DIRECTORY" >&2
+  exit 2
+}
+server=$1 cli=$2 work=$3
+# shellcheck source=SCRIPTDIR/server-lib.sh
+source "$(dirname "$0")/server-lib.sh"
+trap stop_servers EXIT
+require_tools curl cmp
+rm -rf "$work"
+mkdir -p "$work/runtime"
+export LC_ALL=C.UTF-8
+
+RUNTIME_DIRECTORY=$work/runtime start_server "$server" "$work/server.log" --request-time 2
+base=http://127.0.0.1:$server_port
+
+# status METHOD-AND-CURL-ARGUMENTS...: the status code of one request.
+status() {
+  curl -s -o /dev/null -w '%{http_code}' "$@"
+}
+
+expect_status() {
+  local expected=$1 what=$2 got
+  shift 2
+  got=$(status "$@")
+  [[ $got == "$expected" ]] || fail "$what: status $got, expected $expected"
+}
+
+# The same texts as numchart-cli options and as form keys; the CLI's own picture is compared
+# with the server's byte for byte.
+inputs=(
+  "7|3|1968|jan novak|kral||"
+  "29|2|1984|Ľudmila Šťastná|Kováčová|14:30|Banská Bystrica"
+  "7|13|1968|jan novak|kral|25|"
+  "1|1|1899|Ondrej Mráz||7.05|Žilina"
+)
+number=0
+for input in "${inputs[@]}"; do
+  IFS='|' read -r day month year name birth hour place <<<"$input"
+  number=$((number + 1))
+  for format in png jpg; do
+    "$cli" --day "$day" --month "$month" --year "$year" --name "$name" --birth-surname "$birth" \
+      --hour "$hour" --place "$place" --today 2025-03-07 --output "$work/cli-$number.$format" \
+      2>/dev/null || (($? == 4)) || fail "numchart-cli failed on input $number"
+    code=$(curl -s -w "%{http_code}" -o "$work/server-$number.$format" -G "$base/chart" \
+      --data-urlencode "day=$day" --data-urlencode "month=$month" --data-urlencode "year=$year" \
+      --data-urlencode "name=$name" --data-urlencode "birth_surname=$birth" \
+      --data-urlencode "hour=$hour" --data-urlencode "place=$place" \
+      --data-urlencode today=2025-03-07 --data-urlencode "format=$format")
+    [[ $code == 200 ]] || fail "input $number as $format: status $code"
+    cmp -s "$work/cli-$number.$format" "$work/server-$number.$format" ||
+      fail "input $number as $format differs from numchart-cli's"
+  done
+done
+echo "png and jpg equal numchart-cli's for ${#inputs[@]} inputs"
+
+curl -s -o "$work/server.pdf" "$base/chart?day=7&month=3&year=1968&name=jan+novak&format=pdf"
+[[ $(head -c 5 "$work/server.pdf") == "%PDF-" ]] || fail "format=pdf is not a PDF"
+
+worked='day=7&month=3&year=1968&name=jan+novak&birth_surname=kral'
+expect_status 200 "the form" "$base/"
+expect_status 200 "the health check" "$base/healthz"
+expect_status 200 "a POSTed form" --data "$worked" "$base/chart"
+expect_status 200 "a bad month draws" "$base/chart?day=7&month=13&year=1968&name=a+b"
+expect_status 422 "a name without a blank" --data "name=jan" "$base/chart"
+expect_status 404 "an unknown page" "$base/nothing"
+expect_status 404 "an unknown format" "$base/chart?$worked&format=gif"
+expect_status 405 "PUT" -X PUT "$base/chart"
+expect_status 405 "POST to the form" --data "$worked" "$base/"
+expect_status 400 "a broken escape" "$base/chart?name=%zz"
+expect_status 400 "a repeated key" "$base/chart?name=a+b&name=c+d"
+expect_status 400 "invalid UTF-8" "$base/chart?name=a+%FF"
+expect_status 415 "a multipart form" -F "name=a b" "$base/chart"
+long=$(head -c 9000 /dev/zero | tr '\0' a)
+expect_status 414 "a long request line" "$base/chart?place=$long"
+expect_status 431 "long headers" -H "X-Long: $long" "$base/"
+expect_status 413 "a long body" --data "place=$long" "$base/chart"
+expect_status 413 "a long body announced" -H "Content-Length: 100000" --data "x" "$base/chart"
+
+headers=$(curl -s -D - -o /dev/null "$base/chart?$worked")
+grep -qi "^Content-Security-Policy: default-src 'self'" <<<"$headers" || fail "no CSP: $headers"
+grep -qi '^X-Content-Type-Options: nosniff' <<<"$headers" || fail "no nosniff"
+
+# A request line without Host is malformed HTTP/1.1: 400 from the library.
+raw=$(printf 'GET / HTTP/1.1\r\n\r\n' | timeout 5 curl -s telnet://127.0.0.1:"$server_port" 2>/dev/null | head -n 1 || true)
+[[ $raw == "HTTP/1.1 400"* ]] || fail "a request without Host got: $raw"
+
+# A sender too slow with its headers is cut after --request-time while others are answered.
+exec 3<>"/dev/tcp/127.0.0.1/$server_port"
+printf 'GET / HTTP/1.1\r\nHost: x\r\n' >&3
+expect_status 200 "a request beside a slow one" "$base/healthz"
+if timeout 6 cat <&3 >"$work/slow.out"; then
+  [[ ! -s $work/slow.out ]] || fail "the slow sender got an answer: $(cat "$work/slow.out")"
+else
+  fail "the slow sender was not cut within 6 s"
+fi
+exec 3<&-
+
+# The log has one line a request and never the birth data of a query.
+! grep -q -e 'novak' -e '?' -e 'day=' "$work/server.log" || fail "the access log holds a query"
+grep -q ' GET /chart 200 ' "$work/server.log" || fail "no access log line for a chart"
+leftovers=$(ls -A "$work/runtime")
+[[ -z $leftovers ]] || fail "short-lived files were left behind: $leftovers"
+
+# One worker and one waiting place: of many charts at once, some are turned away with 503.
+start_server "$server" "$work/busy.log" --workers 1 --queue 1
+busy=http://127.0.0.1:$server_port
+requests=()
+for i in $(seq 1 40); do requests+=(-o /dev/null "$busy/chart?$worked&place=$i&format=pdf"); done
+curl -s --parallel --parallel-immediate --parallel-max 40 -D "$work/busy.headers" \
+  "${requests[@]}" || true
+grep -q '^HTTP/1.1 503' "$work/busy.headers" || fail "no 503 past the queue"
+grep -qi '^Retry-After: ' "$work/busy.headers" || fail "the 503 has no Retry-After"
+grep -q '^HTTP/1.1 200' "$work/busy.headers" || fail "no chart at all past the queue"
+expect_status 200 "a chart after the rush" "$busy/chart?$worked&format=png"
+stop_servers_cleanly
+
+echo "every status as expected; log in $work"
