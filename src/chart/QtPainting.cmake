@@ -19,6 +19,7 @@ add_custom_command(
 
 add_library(numchart_chart_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ChartFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlyphCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QImageCanvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BitmapFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Background.cpp

@@ -1,2 +1,3 @@
 numchart_add_test(background_test SOURCES background_test.cpp LIBS numchart_chart_qt)
 numchart_add_test(qimage_canvas_test SOURCES qimage_canvas_test.cpp LIBS numchart_chart_qt)
+numchart_add_test(glyph_cache_test SOURCES glyph_cache_test.cpp LIBS numchart_chart_qt)
