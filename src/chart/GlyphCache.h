@@ -37,7 +37,7 @@ class GlyphCache {
   // anything a one-bit mask cannot hold.
   static const GlyphCache& Chart();
 
-  const CachedGlyph& Glyph(unsigned char byte) const { return glyphs_[byte]; }
+  const CachedGlyph& Glyph(unsigned char byte) const;
   int TextWidth(std::string_view text) const;
   // Paints the text with the top-left corner of its first cell at (x, y) into a picture of
   // 32-bit pixels (QImage::Format_RGB32), clipped to the picture.
@@ -51,6 +51,8 @@ class GlyphCache {
   int PaintStretch(QImage& image, int x, int y, std::string_view stretch, int cellTop,
                    int cellBottom, QRgb colour) const;
 
+  // The characters of the chart font's own face; the others are captured when first asked
+  // for, and only marked here as drawn from another face.
   std::array<CachedGlyph, 256> glyphs_;
   int tabStop_ = 1;
 };
