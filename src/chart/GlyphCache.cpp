@@ -133,15 +133,10 @@ Glyphs CaptureGlyphs(const ChartFace& face, bool own) {
   return glyphs;
 }
 
-const ChartFace& Face() {
-  static const ChartFace face;
-  return face;
-}
-
 // Looking stand-ins up costs more than all the rest, and no front end hands such a byte
 // (a control character, one windows-1250 leaves undefined) to a chart: done when one comes.
 const Glyphs& OtherFaceGlyphs() {
-  static const Glyphs glyphs = CaptureGlyphs(Face(), false);
+  static const Glyphs glyphs = CaptureGlyphs(ChartFace(), false);
   return glyphs;
 }
 
@@ -166,11 +161,13 @@ bool SameStretch(const CachedGlyph& glyph, bool fallback) {
 
 }  // namespace
 
-GlyphCache::GlyphCache() : glyphs_(CaptureGlyphs(Face(), true)) {
-  for (int byte = 0; byte < kBytes; ++byte) glyphs_[byte].fallback = !Face().own[byte];
+GlyphCache::GlyphCache() {
+  const ChartFace face;
+  glyphs_ = CaptureGlyphs(face, true);
+  for (int byte = 0; byte < kBytes; ++byte) glyphs_[byte].fallback = !face.own[byte];
   // A tab paints no cell; alone, it reaches the first tab stop.
   const int tab = static_cast<unsigned char>(kTab);
-  glyphs_[tab].advance = Face().metrics.horizontalAdvance(Face().texts[tab]);
+  glyphs_[tab].advance = face.metrics.horizontalAdvance(face.texts[tab]);
   tabStop_ = std::max(glyphs_[tab].advance, 1);
 }
 
