@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -12,6 +13,15 @@
 
 namespace numchart {
 namespace {
+
+// The per-user runtime directory (a tmpfs on a desktop), when it is named by an absolute path.
+std::optional<std::filesystem::path> RuntimeDirectory() {
+  const char* named = std::getenv("XDG_RUNTIME_DIR");
+  if (named == nullptr) return std::nullopt;
+  std::filesystem::path directory(named);
+  if (!directory.is_absolute()) return std::nullopt;
+  return directory;
+}
 
 // The system's directory for temporary files; TMPDIR naming no directory is an
 // input/output error that names it.
@@ -24,18 +34,37 @@ std::filesystem::path TemporaryFilesDirectory() {
                   std::string(named != nullptr ? named : "/tmp") + ": " + error.message() + "!");
 }
 
-}  // namespace
+// Makes a new directory only the user can enter, under the parent. On failure the name
+// pattern is kept and errno tells why.
+bool MakePrivateDirectory(const std::filesystem::path& parent, std::string& pattern) {
+  pattern = (parent / "numchart-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) != nullptr;
+}
 
-ShortLivedDirectory::ShortLivedDirectory() : ShortLivedDirectory(TemporaryFilesDirectory()) {}
-
-ShortLivedDirectory::ShortLivedDirectory(const std::filesystem::path& parent) {
-  std::string pattern = (parent / "numchart-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
+std::filesystem::path PrivateDirectoryUnder(const std::filesystem::path& parent) {
+  std::string pattern;
+  if (!MakePrivateDirectory(parent, pattern)) {
     throw FileError("Docasny priecinok sa neda vytvorit: " + pattern + ": " + std::strerror(errno) +
                     "!");
   }
-  path_ = pattern;
+  return pattern;
 }
+
+}  // namespace
+
+ShortLivedDirectory::ShortLivedDirectory() {
+  std::string pattern;
+  // Files in memory where the system offers it; a runtime directory that cannot take one
+  // is passed over.
+  if (const auto runtime = RuntimeDirectory(); runtime && MakePrivateDirectory(*runtime, pattern)) {
+    path_ = pattern;
+    return;
+  }
+  path_ = PrivateDirectoryUnder(TemporaryFilesDirectory());
+}
+
+ShortLivedDirectory::ShortLivedDirectory(const std::filesystem::path& parent)
+    : path_(PrivateDirectoryUnder(parent)) {}
 
 ShortLivedDirectory::~ShortLivedDirectory() {
   std::error_code ignored;

@@ -5,7 +5,8 @@
 namespace numchart {
 
 // A private directory for the short-lived files of one run, removed with everything in it.
-// Throws FileError when it cannot be made.
+// Made under $XDG_RUNTIME_DIR when that is set and takes it (in memory on a desktop), else
+// under $TMPDIR, else /tmp. Throws FileError when it cannot be made.
 class ShortLivedDirectory {
  public:
   ShortLivedDirectory();  // in the system's directory for temporary files

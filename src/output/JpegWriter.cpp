@@ -15,7 +15,18 @@ namespace numchart {
 namespace {
 
 constexpr int kQuality = 90;
-constexpr int kColourComponents = 3;
+
+// How the rows of a picture reach libjpeg.
+struct PixelLayout {
+  J_COLOR_SPACE colourSpace;
+  int components;
+};
+
+constexpr PixelLayout kRgb888{JCS_RGB, 3};
+// QImage::Format_RGB32 holds 0xffRRGGBB in each 32-bit word: in memory B, G, R, unused on a
+// little-endian machine. libjpeg-turbo reads such rows itself, with the same conversion to
+// YCbCr as from RGB, so the file is the same without a copy of the picture in RGB888.
+constexpr PixelLayout kRgb32{Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB, 4};
 
 struct ErrorManager {
   jpeg_error_mgr base;  // first, so the pointer libjpeg hands back leads here
@@ -35,14 +46,14 @@ struct FreeDeleter {
 
 // A libjpeg error longjmps back into this function, so nothing here may need a destructor.
 bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, const QImage& rgb,
-              unsigned char** buffer, unsigned long* size) {
+              PixelLayout layout, unsigned char** buffer, unsigned long* size) {
   if (setjmp(errors.jump) != 0) return false;
   jpeg_create_compress(&cinfo);
   jpeg_mem_dest(&cinfo, buffer, size);
   cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
   cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
-  cinfo.input_components = kColourComponents;
-  cinfo.in_color_space = JCS_RGB;
+  cinfo.input_components = layout.components;
+  cinfo.in_color_space = layout.colourSpace;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, kQuality, TRUE);
   jpeg_start_compress(&cinfo, TRUE);
@@ -58,14 +69,15 @@ bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, const QImage& r
 }  // namespace
 
 std::vector<unsigned char> EncodeJpeg(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const bool direct = image.format() == QImage::Format_RGB32;
+  const QImage rgb = direct ? image : image.convertToFormat(QImage::Format_RGB888);
   ErrorManager errors{};
   jpeg_compress_struct cinfo{};
   cinfo.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = JumpOutOfLibjpeg;
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  const bool compressed = Compress(cinfo, errors, rgb, &buffer, &size);
+  const bool compressed = Compress(cinfo, errors, rgb, direct ? kRgb32 : kRgb888, &buffer, &size);
   jpeg_destroy_compress(&cinfo);
   const std::unique_ptr<unsigned char, FreeDeleter> owned(buffer);
   if (!compressed) throw JpegError(errors.message);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <string_view>
 
@@ -10,8 +7,11 @@
 
 namespace numchart {
 
-// The chart's canvas on a picture in memory, painted with QPainter in the chart font.
-// The image must outlive the canvas.
+class GlyphCache;
+
+// The chart's canvas on a picture in memory, in the chart font as QPainter renders it (its
+// glyphs cached once per process). The picture is painted as 32-bit RGB: one in another
+// format is converted in place first. The image must outlive the canvas.
 class QImageCanvas : public Canvas {
  public:
   explicit QImageCanvas(QImage& image);
@@ -20,17 +20,15 @@ class QImageCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
   void SetBrushColor(Color color) override;
+  // Filled rectangles have no outline here, so the pen colour changes nothing.
   void SetPenColor(Color color) override;
   void FillRect(int left, int top, int right, int bottom) override;
 
  private:
   QImage& image_;
-  QFont font_;
-  QFontMetrics metrics_;
-  int ascent_;  // looked up once: the font engine is searched on every query
-  QColor fontColor_;
-  QColor brushColor_;
-  QColor penColor_;
+  const GlyphCache& glyphs_;
+  QRgb fontColor_;
+  QRgb brushColor_;
 };
 
 }  // namespace numchart

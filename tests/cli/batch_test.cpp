@@ -94,7 +94,11 @@ class LargeBatchTest : public ::testing::Test {
     for (int row = 1; row <= kRows; ++row) people.push_back(GeneratedPerson(row));
     fs::remove_all("tmp-large");
     fs::create_directories("tmp-large");
-    outcome_ = RunBatch(BatchDirectory("large", people), {"--jobs", "2"}, "TMPDIR=tmp-large");
+    // The short-lived files go to the runtime directory when there is one.
+    outcome_ =
+        RunBatch(BatchDirectory("large", people), {"--jobs", "2"},
+                 "XDG_RUNTIME_DIR=" + testing::ShellQuoted(fs::absolute("tmp-large").string()) +
+                     " TMPDIR=/nonexistent/tmp");
   }
 
   static bool Contains(const std::string& text, const std::string& part) {
@@ -235,7 +239,7 @@ TEST(BatchTest, UsageAndInputOutputErrorsComeBeforeAnyChart) {
       {{"--batch", csv, "--out-dir", out},
        1,
        "Docasny priecinok sa neda vytvorit v /nonexistent/tmp: ",
-       "TMPDIR=/nonexistent/tmp"},
+       "XDG_RUNTIME_DIR= TMPDIR=/nonexistent/tmp"},
   };
   for (const auto& c : cases) {
     const CliOutcome outcome = RunCliProcess(c.arguments, c.environment);

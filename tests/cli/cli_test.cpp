@@ -83,7 +83,7 @@ TEST(CliTest, HelpAndVersion) {
 
 TEST(CliTest, LeavesNoShortLivedFileBehind) {
   std::filesystem::create_directories("tmp");
-  const auto outcome = RunCliProcess(kWorkedExample, "TMPDIR=tmp");
+  const auto outcome = RunCliProcess(kWorkedExample, "XDG_RUNTIME_DIR= TMPDIR=tmp");
   EXPECT_EQ(outcome.status, 0);
   for (const auto& entry : std::filesystem::directory_iterator("tmp")) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("numchart-")) << entry.path();

@@ -239,6 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelFormatCase{"Rgb888OddWidth", QImage::Format_RGB888, {641, 125}}),
     [](const ::testing::TestParamInfo<PixelFormatCase>& testCase) { return testCase.param.name; });
 
+// The chart's own format goes to libjpeg without a conversion, and must give the very file
+// the conversion to RGB888 gave: every colour (noise) and the chart's pure ones, any width.
+TEST(EncodeJpegTest, Rgb32GivesTheSameBytesAsRgb888) {
+  for (const QImage& picture : {NoiseImage(), ChartImage(), ChartImage({641, 125})}) {
+    const QImage rgb32 = picture.convertToFormat(QImage::Format_RGB32);
+    SCOPED_TRACE(::testing::Message() << picture.width() << "x" << picture.height());
+    EXPECT_EQ(EncodeJpeg(rgb32), EncodeJpeg(rgb32.convertToFormat(QImage::Format_RGB888)));
+  }
+}
+
 // Saving fails with a FileError that names the target (and the reason, when given) and
 // leaves everything below the directory as it was: old file, no temporary file.
 void ExpectSaveFailsAndChangesNothing(const QImage& picture, const fs::path& target,

@@ -247,7 +247,7 @@ TEST(CliFaultsTest, ATemporaryDirectoryThatCannotHoldFilesIsAnInputOutputError) 
     SCOPED_TRACE(tmpdir);
     const auto outcome = testing::RunCliProcess(
         {"--day", "7", "--month", "3", "--year", "1968", "--name", "jan novak", "--records", "-"},
-        "TMPDIR=" + testing::ShellQuoted(tmpdir));
+        "XDG_RUNTIME_DIR= TMPDIR=" + testing::ShellQuoted(tmpdir));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.err.find(tmpdir), std::string::npos) << outcome.err;
     EXPECT_TRUE(outcome.out.empty());
