@@ -6,13 +6,16 @@
 
 namespace numchart {
 
-// A field of the date of birth: only digits and Backspace can be typed, and leaving the
-// field is reported so the form can normalise the number in it.
+// A field of the date of birth: only digits and Backspace can be typed, whatever the
+// keyboard (dead keys and input methods included), and leaving the field is reported so the
+// form can normalise the number in it. Pasting stays possible.
 class DateField : public ChainedEdit {
   Q_OBJECT
 
  public:
-  using ChainedEdit::ChainedEdit;
+  explicit DateField(QWidget* parent = nullptr);
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   // The focus went to another control of the window; not sent when the window itself
@@ -21,12 +24,16 @@ class DateField : public ChainedEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 };
 
 // Whether a key reaches a date field: digits, Backspace and the keys that type no
 // character (arrows, Home, End, Delete). Enter is handled before this filter.
 bool DateFieldLetsThrough(const QKeyEvent& event);
+
+// The digits 0 to 9 of a text, in order; everything else dropped.
+QString DigitsOf(const QString& text);
 
 struct DateExit {
   QString text;    // what the field shows afterwards

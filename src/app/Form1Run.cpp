@@ -13,6 +13,7 @@
 #include "app/ChainedEdit.h"
 #include "app/DateField.h"
 #include "app/Form1.h"
+#include "app/RunLockWait.h"
 #include "app/Today.h"
 #include "chart/QImageCanvas.h"
 #include "records/Windows1250.h"
@@ -79,8 +80,15 @@ void Form1::RunChart() {
     ShowText(*refusal);
     return;
   }
+  // The short-lived files have fixed names: a second window in this directory waits.
+  const std::filesystem::path directory = WorkingDirectory();
+  DirectoryLock lock(directory);
+  if (!WaitForRunLock(lock, kRunLockWait)) {
+    ShowText(QStringLiteral("Iny vypocet prave prebieha v tomto priecinku!"));
+    return;
+  }
   const Today today = TodayFrom(QDate::currentDate());
-  const RunSettings settings{WorkingDirectory(), today.year, today.stamp};
+  const RunSettings settings{directory, today.year, today.stamp};
   const RunResult result = PerformRun(context_, std::get<RunFields>(fields), settings, *this);
   canvas_.reset();
   if (result.refused) return;

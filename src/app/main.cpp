@@ -1,10 +1,9 @@
-#include <QApplication>
-
 #include "AppIcon.h"
 #include "app/Form1.h"
+#include "app/WindowApplication.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  numchart::WindowApplication application(argc, argv);
   // Lets docks match the window with the installed .desktop file.
   QGuiApplication::setDesktopFileName("numchart");
   application.setWindowIcon(numchart::AppIcon());
