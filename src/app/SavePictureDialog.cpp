@@ -17,24 +17,23 @@ QStringList SaveFilters() {
   return filters;
 }
 
-// The file the typed name stands for, resolved as the dialog resolves it.
-void ShowTypedFile(QFileDialog& dialog, PicturePreview& preview) {
-  preview.ShowFile(dialog.selectedFiles().value(0));
-}
-
 // Beside the file list: the list sits in row 1 of the dialog's grid, over its first three
-// columns. The preview follows the current entry of the list and the name typed.
+// columns. The preview follows the current entry of the list and the name in the name field,
+// which a click in the list fills too. Both are Qt's inner parts; were they ever to change,
+// the dialog would still save, only without the preview.
 void AddPreview(QFileDialog& dialog) {
   auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-  if (grid == nullptr) qFatal("QFileDialog has no grid layout to put the preview in");
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (grid == nullptr || name == nullptr) return;
   auto* preview = new PicturePreview(&dialog);
   grid->addWidget(preview, 1, grid->columnCount(), Qt::AlignTop);
   QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::ShowFile);
-  const auto showTyped = [&dialog, preview] { ShowTypedFile(dialog, *preview); };
-  QObject::connect(&dialog, &QFileDialog::directoryEntered, preview, showTyped);
-  if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-    QObject::connect(name, &QLineEdit::textChanged, preview, showTyped);
-  }
+  const auto showNamed = [&dialog, name, preview] {
+    const QString text = name->text();
+    preview->ShowFile(text.isEmpty() ? text : dialog.directory().absoluteFilePath(text));
+  };
+  QObject::connect(name, &QLineEdit::textChanged, preview, showNamed);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, preview, showNamed);
 }
 
 }  // namespace
