@@ -5,6 +5,18 @@
 #include <QVariant>
 
 namespace numchart {
+namespace {
+
+// The digits 0 to 9 of a text, in order; everything else dropped.
+QString DigitsOf(const QString& text) {
+  QString digits;
+  for (const QChar c : text) {
+    if (c >= u'0' && c <= u'9') digits += c;
+  }
+  return digits;
+}
+
+}  // namespace
 
 bool DateFieldLetsThrough(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) return true;
@@ -46,14 +58,6 @@ void DateField::focusOutEvent(QFocusEvent* event) {
   ChainedEdit::focusOutEvent(event);
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit exited();
-}
-
-QString DigitsOf(const QString& text) {
-  QString digits;
-  for (const QChar c : text) {
-    if (c >= u'0' && c <= u'9') digits += c;
-  }
-  return digits;
 }
 
 DateExit ConvertOnExit(const QString& text) {

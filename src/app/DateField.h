@@ -32,9 +32,6 @@ class DateField : public ChainedEdit {
 // character (arrows, Home, End, Delete). Enter is handled before this filter.
 bool DateFieldLetsThrough(const QKeyEvent& event);
 
-// The digits 0 to 9 of a text, in order; everything else dropped.
-QString DigitsOf(const QString& text);
-
 struct DateExit {
   QString text;    // what the field shows afterwards
   bool converted;  // false when the text is no whole number; it is then kept
