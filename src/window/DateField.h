@@ -6,13 +6,16 @@
 
 namespace numchart {
 
-// A field of the date of birth: only digits and Backspace can be typed, and leaving the
-// field is reported so the form can normalise the number in it.
+// A field of the date of birth: only digits and Backspace can be typed, whatever the
+// keyboard (dead keys and input methods included), and leaving the field is reported so the
+// form can normalise the number in it. Pasting stays possible.
 class DateField : public ChainedEdit {
   Q_OBJECT
 
  public:
-  using ChainedEdit::ChainedEdit;
+  explicit DateField(QWidget* parent = nullptr);
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   // The focus went to another control of the window; not sent when the window itself
@@ -21,6 +24,7 @@ class DateField : public ChainedEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 };
 

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <array>
 
-#include "window/ChainedEdit.h"
-#include "window/DateField.h"
-#include "window/FormControls.h"
 #include "painting/Background.h"
 #include "painting/ChartFont.h"
 #include "painting/QImageCanvas.h"
+#include "window/ChainedEdit.h"
+#include "window/DateField.h"
+#include "window/FormControls.h"
+#include "window/FormPlacement.h"
+#include "window/SavePictureDialog.h"
 
 namespace numchart {
 namespace {
@@ -33,7 +35,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Numerologicky horoskop"));
   // Set before the controls exist, so that every one of them inherits it.
   setFont(ChartFont());
-  move(kFormPosition);
+  move(FormPositionOnScreen());
   setFixedSize(kFormOuterSize);
   CreateControls();
   PlaceControls(*this);
@@ -68,12 +70,8 @@ void Form1::CreateControls() {
   I_Hodina = Make<ChainedEdit>(Group, "I_Hodina");
   I_Mesto = Make<ChainedEdit>(Group, "I_Mesto");
 
-  SavePictureDialog1 = Make<QFileDialog>(this, "SavePictureDialog1");
-  SavePictureDialog1->setWindowTitle(QStringLiteral("Ulozit obrazok"));
-  SavePictureDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SavePictureDialog1->setFileMode(QFileDialog::AnyFile);
-  SavePictureDialog1->setNameFilter(QStringLiteral("JPEG Image File (*.jpg)"));
-  SavePictureDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  SavePictureDialog1 = MakeSavePictureDialog(this);
+  SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
 }
 
 // Tab and Enter take the same way through the fields; Enter on a focused button presses it.

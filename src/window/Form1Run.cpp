@@ -16,6 +16,7 @@
 #include "window/ChainedEdit.h"
 #include "window/DateField.h"
 #include "window/Form1.h"
+#include "window/RunLockWait.h"
 
 namespace numchart {
 namespace {
@@ -79,8 +80,15 @@ void Form1::RunChart() {
     ShowText(*refusal);
     return;
   }
+  // The short-lived files have fixed names: a second window in this directory waits.
+  const std::filesystem::path directory = WorkingDirectory();
+  DirectoryLock lock(directory);
+  if (!WaitForRunLock(lock, kRunLockWait)) {
+    ShowText(QStringLiteral("Iny vypocet prave prebieha v tomto priecinku!"));
+    return;
+  }
   const Today today = TodayFrom(QDate::currentDate());
-  const RunSettings settings{WorkingDirectory(), today.year, today.stamp};
+  const RunSettings settings{directory, today.year, today.stamp};
   const RunResult result = PerformRun(context_, std::get<RunFields>(fields), settings, *this);
   // A run refused before drawing draws nothing.
   chartCalls_ = recorder_ ? recorder_->Calls() : std::vector<RecordingCanvas::Call>();

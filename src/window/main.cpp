@@ -1,10 +1,9 @@
-#include <QApplication>
-
 #include "window/AppIcon.h"
 #include "window/Form1.h"
+#include "window/WindowApplication.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  numchart::WindowApplication application(argc, argv);
   // Lets docks match the window with the installed .desktop file.
   QGuiApplication::setDesktopFileName("numchart");
   application.setWindowIcon(numchart::AppIcon());

@@ -43,11 +43,12 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a display number it picks itself, so parallel tests never share one.
+# Starts Xvfb on a display number it picks itself, so parallel tests never share one; the
+# screen is 1280x1024x24 unless given.
 start_xvfb() {
-  local work=$1
+  local work=$1 screen=${2:-1280x1024x24}
   : >"$work/display"
-  timeout --kill-after=5 600 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  timeout --kill-after=5 600 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp \
     3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_until "Xvfb to start" test -s "$work/display"
@@ -56,14 +57,16 @@ start_xvfb() {
 }
 
 # Starts the window in its own working directory, on the X server even where the environment
-# asks Qt for offscreen windows, and waits until it is shown.
+# asks Qt for offscreen windows, and waits until it is shown. Arguments after the log file go
+# to the program.
 start_app() {
   local app=$1 directory=$2 log=$3
+  shift 3
   mkdir -p "$directory"
   (
     cd "$directory" || exit
     export QT_QPA_PLATFORM=xcb
-    exec timeout --kill-after=5 600 "$app" >"$log" 2>&1
+    exec timeout --kill-after=5 600 "$app" "$@" >"$log" 2>&1
   ) &
   app_pid=$!
   window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name "$window_title" |
@@ -118,13 +121,13 @@ chart_screen_shown() {
   [[ $(differing_pixels "$work/poll-tlac.png" "$work/input-tlac.png") != 0 ]]
 }
 
-# Types the worked example into the shown input screen and waits for the chart screen;
-# keeps screenshots of both screens in the work directory.
+# Types the worked example (or what the named function types) into the shown input screen
+# and waits for the chart screen; keeps screenshots of both screens in the work directory.
 make_worked_example_chart() {
-  local work=$1
+  local work=$1 typing=${2:-type_worked_example}
   shoot_window "$work/screen-input.png"
   crop "$work/screen-input.png" "$tlac_geometry" "$work/input-tlac.png"
-  type_worked_example
+  "$typing"
   wait_until "the chart screen" chart_screen_shown "$work"
   shoot_window "$work/screen-chart.png"
   rm -f "$work/poll.png" "$work/poll-tlac.png" "$work/input-tlac.png"

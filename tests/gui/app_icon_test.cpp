@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QColor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -9,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QSize>
+#include <algorithm>
 
 #include "window/AppIcon.h"
 
@@ -30,8 +29,7 @@ TEST(AppIcon, FallsBackToEveryBuiltInSizeWithoutTheme) {
   const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
   EXPECT_EQ(sizes, expected);
   // The red centre cell of the grid: the picture is the drawn icon, not an empty one.
-  EXPECT_EQ(icon.pixmap(QSize(256, 256)).toImage().pixelColor(128, 176),
-            QColor(0xc8, 0x10, 0x2e));
+  EXPECT_EQ(icon.pixmap(QSize(256, 256)).toImage().pixelColor(128, 176), QColor(0xc8, 0x10, 0x2e));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <array>
 
@@ -33,6 +34,42 @@ TEST_F(FormKeyboardTest, DateFieldsLetOnlyDigitsThrough) {
     Type(field, QString::fromUtf8(typing.keys));
     EXPECT_EQ(field->text(), typing.text);
   }
+}
+
+// Dead keys and input methods deliver text past the key filter, as an input method event.
+TEST_F(FormKeyboardTest, DateFieldsKeepOnlyDigitsOfInputMethodText) {
+  struct Case {
+    const char* preedit;
+    const char* commit;
+    const char* text;
+  };
+  constexpr std::array<Case, 4> kCases{{
+      {"", "\xc3\xa1", "1"},  // dead acute, then a
+      {"\xcb\x87", "", "1"},  // a dead caron waiting for its letter
+      {"",
+       "2\xc3\xa9"
+       "3",
+       "123"},
+      {"", "\xef\xbc\x94", "1"},  // a full-width four
+  }};
+  QLineEdit* year = Field("Input3");
+  ASSERT_FALSE(year->inputMethodQuery(Qt::ImEnabled).toBool());
+  for (const Case& input : kCases) {
+    SCOPED_TRACE(input.commit);
+    year->setText("1");
+    QInputMethodEvent event(QString::fromUtf8(input.preedit), {});
+    event.setCommitString(QString::fromUtf8(input.commit));
+    QApplication::sendEvent(year, &event);
+    EXPECT_EQ(year->text(), input.text);
+    EXPECT_EQ(year->displayText(), input.text);
+  }
+  // The name fields still take what dead keys compose.
+  QLineEdit* name = Field("I_Meno");
+  EXPECT_TRUE(name->inputMethodQuery(Qt::ImEnabled).toBool());
+  QInputMethodEvent composed(QString(), {});
+  composed.setCommitString(QString::fromUtf8("\xc3\xa1"));
+  QApplication::sendEvent(name, &composed);
+  EXPECT_EQ(name->text(), QString::fromUtf8("\xc3\xa1"));
 }
 
 TEST_F(FormKeyboardTest, BackspaceAndDeleteStillEditADateField) {

@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "FormFixture.h"
-#include "run/Run.h"
-#include "run/Today.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"
 #include "records/Windows1250.h"
+#include "run/Run.h"
+#include "run/Today.h"
 
 namespace numchart {
 namespace {

@@ -1,0 +1,57 @@
+#include "window/SavePictureDialog.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringList>
+
+#include "window/PicturePreview.h"
+
+namespace numchart {
+namespace {
+
+QStringList SaveFilters() {
+  QStringList filters;
+  for (const char* filter : kSaveFilters) filters << QString::fromLatin1(filter);
+  return filters;
+}
+
+// Beside the file list: the list sits in row 1 of the dialog's grid, over its first three
+// columns. The preview follows the current entry of the list and the name in the name field,
+// which a click in the list fills too. Both are Qt's inner parts; were they ever to change,
+// the dialog would still save, only without the preview.
+void AddPreview(QFileDialog& dialog) {
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (grid == nullptr || name == nullptr) return;
+  auto* preview = new PicturePreview(&dialog);
+  grid->addWidget(preview, 1, grid->columnCount(), Qt::AlignTop);
+  QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::ShowFile);
+  const auto showNamed = [&dialog, name, preview] {
+    const QString text = name->text();
+    preview->ShowFile(text.isEmpty() ? text : dialog.directory().absoluteFilePath(text));
+  };
+  QObject::connect(name, &QLineEdit::textChanged, preview, showNamed);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, preview, showNamed);
+}
+
+}  // namespace
+
+QFileDialog* MakeSavePictureDialog(QWidget* parent) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setWindowTitle(QStringLiteral("Ulozit obrazok"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters(SaveFilters());
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's Slovak translation leaves this button in English; setAcceptMode resets it.
+  if (QLocale().language() == QLocale::Slovak) {
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
+  }
+  AddPreview(*dialog);
+  return dialog;
+}
+
+}  // namespace numchart
