@@ -1,5 +1,5 @@
 # The Debian package: `cpack -G DEB` in the build directory makes numchart_<version>_<arch>.deb.
-set(NUMCHART_PACKAGE_MAINTAINER "numchart maintainers <maintainers@numchart.invalid>"
+set(NUMCHART_PACKAGE_MAINTAINER "numchart developers <maintainers@numchart.invalid>"
   CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
