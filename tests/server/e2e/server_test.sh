@@ -45,7 +45,7 @@ number=0
 for input in "${inputs[@]}"; do
   IFS='|' read -r day month year name birth hour place <<<"$input"
   number=$((number + 1))
-  for format in png jpg; do
+  for format in png jpg svg; do
     "$cli" --day "$day" --month "$month" --year "$year" --name "$name" --birth-surname "$birth" \
       --hour "$hour" --place "$place" --today 2025-03-07 --output "$work/cli-$number.$format" \
       2>/dev/null || (($? == 4)) || fail "numchart-cli failed on input $number"
@@ -59,7 +59,7 @@ for input in "${inputs[@]}"; do
       fail "input $number as $format differs from numchart-cli's"
   done
 done
-echo "png and jpg equal numchart-cli's for ${#inputs[@]} inputs"
+echo "png, jpg and svg equal numchart-cli's for ${#inputs[@]} inputs"
 
 curl -s -o "$work/server.pdf" "$base/chart?day=7&month=3&year=1968&name=jan+novak&format=pdf"
 [[ $(head -c 5 "$work/server.pdf") == "%PDF-" ]] || fail "format=pdf is not a PDF"
