@@ -11,24 +11,13 @@
 
 #include "painting/ChartFont.h"
 #include "painting/QImageCanvas.h"
+#include "support/QtGuiEnvironment.h"
 
 namespace numchart {
 namespace {
 
-class QtGuiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = new QGuiApplication(argc_, argv_); }
-  void TearDown() override { delete app_; }
-
- private:
-  static inline int argc_ = 1;
-  static inline char arg0_[] = "qimage_canvas_test";
-  static inline char* argv_[] = {arg0_, nullptr};
-  QGuiApplication* app_ = nullptr;
-};
-
 [[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new QtGuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 constexpr int kCharWidth = 7;
 constexpr int kCellHeight = 14;
@@ -142,7 +131,7 @@ TEST(QImageCanvasTest, FillRectCoversExactlyItsHalfOpenRectangle) {
       {QRect(), kLeft, kTop, kLeft + 10, kTop},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.left << "," << c.top << " to " << c.right << "," << c.bottom);
     QImage image = Blank();
     QImageCanvas canvas(image);
