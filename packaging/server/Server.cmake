@@ -12,6 +12,6 @@ add_custom_target(numchart_server_man_page ALL DEPENDS ${server_man_page}.gz)
 install(TARGETS numchart-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT numchart)
 install(FILES ${server_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT numchart)
 install(FILES server/numchart-server@.service
-  DESTINATION ${CMAKE_INSTALL_PREFIX}/lib/systemd/system COMPONENT numchart)
+  DESTINATION lib/systemd/system COMPONENT numchart)
 install(FILES server/numchart-nginx.conf
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT numchart)

@@ -74,11 +74,11 @@ QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format) {
 
 void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
                     ChartFormat format, const WholeFileOptions& options) {
-  try {
-    WriteBytes(ChartBytes(chart, format), target, options);
-  } catch (const JpegError& error) {
-    throw FileError(FileErrorText(target, "zapisat", error.what()));
+  if (format == ChartFormat::kJpeg) {
+    SaveJpegFile(chart.picture, target, options);
+    return;
   }
+  WriteBytes(ChartBytes(chart, format), target, options);
 }
 
 }  // namespace numchart

@@ -84,17 +84,14 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image) {
   return {buffer, buffer + size};
 }
 
-std::vector<unsigned char> EncodeJpegFor(const QImage& image, const std::filesystem::path& target) {
+void SaveJpegFile(const QImage& image, const std::filesystem::path& target,
+                  const WholeFileOptions& options) {
+  std::vector<unsigned char> bytes;
   try {
-    return EncodeJpeg(image);
+    bytes = EncodeJpeg(image);
   } catch (const JpegError& error) {
     throw FileError(FileErrorText(target, "zapisat", error.what()));
   }
-}
-
-void SaveJpegFile(const QImage& image, const std::filesystem::path& target,
-                  const WholeFileOptions& options) {
-  const std::vector<unsigned char> bytes = EncodeJpegFor(image, target);
   WriteWholeFile(target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, options);
 }
 

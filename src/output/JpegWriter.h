@@ -19,11 +19,8 @@ class JpegError : public std::runtime_error {
 // The picture as a baseline JPEG, quality 90, three colour components. Throws JpegError.
 std::vector<unsigned char> EncodeJpeg(const QImage& image);
 
-// The JPEG of the picture for a file: a libjpeg refusal becomes a FileError naming the target.
-std::vector<unsigned char> EncodeJpegFor(const QImage& image, const std::filesystem::path& target);
-
 // Writes the picture as a JPEG file through the whole-file writer. Throws FileError naming
-// the target.
+// the target, with libjpeg's reason when libjpeg refuses the picture.
 void SaveJpegFile(const QImage& image, const std::filesystem::path& target,
                   const WholeFileOptions& options = {});
 

@@ -13,6 +13,7 @@
 #include "chart/RecordingCanvas.h"
 #include "records/RunContext.h"
 #include "run/Run.h"
+#include "window/SaveName.h"
 
 class QFileDialog;
 class QGroupBox;
@@ -34,8 +35,8 @@ class Form1 : public QWidget, private RunFrontEnd {
  public:
   // Receives the text of every message box the window would show.
   using MessageSink = std::function<void(const QString& text)>;
-  // Names the file to save the chart in, or nothing when the person cancels.
-  using SaveNameChooser = std::function<std::optional<QString>()>;
+  // Names the file and kind of file to save the chart as, or nothing when the person cancels.
+  using SaveNameChooser = std::function<std::optional<SaveChoice>()>;
 
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
@@ -91,7 +92,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   void ShowText(const QString& text);
   void ShowError(const QString& text);
   void ShowBox(QMessageBox::Icon icon, const QString& text);
-  std::optional<QString> AskSaveName();
+  std::optional<SaveChoice> AskSaveName();
 
   QLabel* Basic_image = nullptr;
   QLabel* Image = nullptr;

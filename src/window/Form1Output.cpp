@@ -1,13 +1,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <exception>
 #include <filesystem>
 
-#include "output/JpegWriter.h"
+#include "output/ChartFileWriter.h"
 #include "window/ChartPrinting.h"
 #include "window/Form1.h"
 #include "window/SaveName.h"
+#include "window/SavePictureDialog.h"
 
 namespace numchart {
 
@@ -20,23 +22,27 @@ void Form1::TlacClick() {
 }
 
 void Form1::UlozClick() {
-  const std::optional<QString> chosen = saveNameChooser_ ? saveNameChooser_() : AskSaveName();
+  const std::optional<SaveChoice> chosen = saveNameChooser_ ? saveNameChooser_() : AskSaveName();
   if (!chosen) return;
-  // The dialog offers this name the next time.
-  SavePictureDialog1->selectFile(*chosen);
-  const QString name = SaveNameWithExtension(*chosen);
+  // The dialog offers this kind of file and this name the next time. In that order: choosing
+  // a filter puts its extension into the name field.
+  SavePictureDialog1->selectNameFilter(SaveFilterOf(chosen->format));
+  SavePictureDialog1->selectFile(chosen->file);
+  const QString name = SaveNameWithExtension(chosen->file, chosen->format);
+  const ChartDrawing drawing{chart_, chartCalls_, Uskalia->text().toStdString()};
   try {
-    SaveJpegFile(chart_, std::filesystem::path(QFile::encodeName(name).toStdString()));
+    WriteChartFile(drawing, std::filesystem::path(QFile::encodeName(name).toStdString()),
+                   chosen->format);
   } catch (const std::exception& error) {
     ShowError(QString::fromStdString(error.what()));
   }
 }
 
-std::optional<QString> Form1::AskSaveName() {
+std::optional<SaveChoice> Form1::AskSaveName() {
   if (SavePictureDialog1->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = SavePictureDialog1->selectedFiles();
   if (files.isEmpty()) return std::nullopt;
-  return files.first();
+  return SaveChoice{files.first(), SaveFormatOfFilter(SavePictureDialog1->selectedNameFilter())};
 }
 
 }  // namespace numchart

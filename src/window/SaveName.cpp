@@ -2,10 +2,10 @@
 
 namespace numchart {
 
-QString SaveNameWithExtension(const QString& chosen) {
+QString SaveNameWithExtension(const QString& chosen, ChartFormat format) {
   const qsizetype length = chosen.size();
-  if (length < 4 || chosen.at(length - 4) != u'.') return chosen + QStringLiteral(".jpg");
-  return chosen;
+  if (length >= 4 && chosen.at(length - 4) == u'.') return chosen;
+  return chosen + u'.' + QString::fromLatin1(ExtensionOf(format));
 }
 
 }  // namespace numchart

@@ -13,7 +13,7 @@ namespace {
 
 QStringList SaveFilters() {
   QStringList filters;
-  for (const char* filter : kSaveFilters) filters << QString::fromLatin1(filter);
+  for (const SaveFilter& filter : kSaveFilters) filters << QString::fromLatin1(filter.text);
   return filters;
 }
 
@@ -37,6 +37,20 @@ void AddPreview(QFileDialog& dialog) {
 }
 
 }  // namespace
+
+ChartFormat SaveFormatOfFilter(const QString& filter) {
+  for (const SaveFilter& offered : kSaveFilters) {
+    if (filter == QLatin1String(offered.text)) return offered.format;
+  }
+  return kSaveFilters.front().format;
+}
+
+QString SaveFilterOf(ChartFormat format) {
+  for (const SaveFilter& offered : kSaveFilters) {
+    if (offered.format == format) return QString::fromLatin1(offered.text);
+  }
+  return QString::fromLatin1(kSaveFilters.front().text);
+}
 
 QFileDialog* MakeSavePictureDialog(QWidget* parent) {
   auto* dialog = new QFileDialog(parent);

@@ -113,11 +113,12 @@ TEST_F(FormLayoutTest, ButtonsArePressedByEnterWhenFocused) {
   }
 }
 
-TEST_F(FormLayoutTest, TheSaveDialogOffersJpegFilesAndOverwritesWithoutAsking) {
+TEST_F(FormLayoutTest, TheSaveDialogOffersJpegFilesFirstAndOverwritesWithoutAsking) {
   const auto* dialog = Find<QFileDialog>("SavePictureDialog1");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_EQ(dialog->nameFilters(), QStringList{"JPEG Image File (*.jpg)"});
+  EXPECT_EQ(dialog->nameFilters().value(0), "JPEG Image File (*.jpg)");
+  EXPECT_EQ(dialog->selectedNameFilter(), "JPEG Image File (*.jpg)");
   EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
 }

@@ -26,19 +26,28 @@ QByteArray FileBytes(const QString& path) {
 
 bool IsJpeg(const QByteArray& bytes) { return bytes.startsWith("\xff\xd8\xff"); }
 
-TEST(SaveNameTest, ANameWithoutAThreeLetterExtensionGetsJpg) {
-  constexpr std::array<std::pair<const char*, const char*>, 8> kCases{{
-      {"chart", "chart.jpg"},
-      {"chart.JPG", "chart.JPG"},
-      {"chart.txt", "chart.txt"},
-      {"chart.jpeg", "chart.jpeg.jpg"},
-      {"ab", "ab.jpg"},
-      {"", ".jpg"},
-      {"/home/eva/chart.jpg", "/home/eva/chart.jpg"},
-      {"/home/eva/chart.", "/home/eva/chart..jpg"},
+TEST(SaveNameTest, ANameWithoutAThreeLetterExtensionGetsTheFormats) {
+  struct Case {
+    const char* chosen;
+    ChartFormat format;
+    const char* saved;
+  };
+  constexpr std::array<Case, 12> kCases{{
+      {"chart", ChartFormat::kJpeg, "chart.jpg"},
+      {"chart.JPG", ChartFormat::kJpeg, "chart.JPG"},
+      {"chart.txt", ChartFormat::kJpeg, "chart.txt"},
+      {"chart.jpeg", ChartFormat::kJpeg, "chart.jpeg.jpg"},
+      {"ab", ChartFormat::kJpeg, "ab.jpg"},
+      {"", ChartFormat::kJpeg, ".jpg"},
+      {"/home/eva/chart.jpg", ChartFormat::kJpeg, "/home/eva/chart.jpg"},
+      {"/home/eva/chart.", ChartFormat::kJpeg, "/home/eva/chart..jpg"},
+      {"chart", ChartFormat::kPdf, "chart.pdf"},
+      {"chart", ChartFormat::kSvg, "chart.svg"},
+      {"chart.jpg", ChartFormat::kPdf, "chart.jpg"},
+      {"chart.svgz", ChartFormat::kSvg, "chart.svgz.svg"},
   }};
-  for (const auto& [chosen, saved] : kCases) {
-    EXPECT_EQ(SaveNameWithExtension(chosen), saved) << chosen;
+  for (const Case& save : kCases) {
+    EXPECT_EQ(SaveNameWithExtension(save.chosen, save.format), save.saved) << save.chosen;
   }
 }
 
@@ -102,8 +111,11 @@ class FormOutputTest : public FormTest {
     ASSERT_EQ(Runs(), 1);
   }
 
-  void SaveAs(std::optional<QString> chosen) {
-    form_->SetSaveNameChooser([chosen] { return chosen; });
+  void SaveAs(std::optional<QString> chosen, ChartFormat format = ChartFormat::kJpeg) {
+    form_->SetSaveNameChooser([chosen, format]() -> std::optional<SaveChoice> {
+      if (!chosen) return std::nullopt;
+      return SaveChoice{*chosen, format};
+    });
     form_->UlozClick();
   }
 
@@ -137,6 +149,29 @@ TEST_F(FormOutputTest, ANameWithAnExtensionIsUsedUnchangedAndOfferedNextTime) {
   EXPECT_EQ(dialog->selectedFiles().value(0), chosen);
 }
 
+// The chart's own drawing as vectors: no picture inside, the title where a reader finds it.
+TEST_F(FormOutputTest, UlozSavesPdfAndSvgAsVectorsAndOffersTheFilterNextTime) {
+  const QString chosen = directory_.filePath("chart");
+  SaveAs(chosen, ChartFormat::kPdf);
+  const QByteArray pdf = FileBytes(chosen + ".pdf");
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_TRUE(pdf.contains("/Count 1"));
+  EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+  const auto* dialog = Find<QFileDialog>("SavePictureDialog1");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->selectedNameFilter(), "PDF (*.pdf)");
+  EXPECT_EQ(dialog->selectedFiles().value(0), chosen);
+
+  SaveAs(chosen, ChartFormat::kSvg);
+  const QByteArray svg = FileBytes(chosen + ".svg");
+  EXPECT_TRUE(svg.contains("<title>7.3.1968 - JAN NOVAK (KRAL)")) << svg.left(400).data();
+  EXPECT_FALSE(svg.contains("<image"));
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 640 480\""));
+  EXPECT_EQ(dialog->selectedNameFilter(), "SVG (*.svg)");
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_FALSE(QFile::exists(chosen + ".jpg"));
+}
+
 // The dialog itself, answered from inside its own event loop.
 TEST_F(FormOutputTest, TheSaveDialogNamesTheFileAndOffersItAgainNextTime) {
   const QString chosen = directory_.filePath("dialog");
@@ -166,6 +201,24 @@ TEST_F(FormOutputTest, TheSaveDialogNamesTheFileAndOffersItAgainNextTime) {
   form_->UlozClick();
   EXPECT_EQ(offered, chosen);
   EXPECT_TRUE(directory_.isEmpty());
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(FormOutputTest, TheFilterChosenInTheDialogGivesTheKindOfFile) {
+  const QString chosen = directory_.filePath("picked");
+  QMetaObject::invokeMethod(
+      form_.get(),
+      [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(QStringLiteral("SVG (*.svg)"));
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+      },
+      Qt::QueuedConnection);
+  form_->UlozClick();
+  EXPECT_TRUE(FileBytes(chosen + ".svg").contains("<svg"));
+  EXPECT_FALSE(QFile::exists(chosen + ".jpg"));
   EXPECT_TRUE(messages_.isEmpty());
 }
 

@@ -135,8 +135,10 @@ class SaveDialogTest : public ::testing::Test {
   QAbstractItemView* view_ = nullptr;
 };
 
-TEST_F(SaveDialogTest, TheDialogKeepsItsFilterAndAsksNothingBeforeReplacing) {
-  EXPECT_EQ(dialog_->nameFilters(), QStringList{"JPEG Image File (*.jpg)"});
+TEST_F(SaveDialogTest, TheDialogOffersItsFiltersAndAsksNothingBeforeReplacing) {
+  EXPECT_EQ(dialog_->nameFilters(),
+            (QStringList{"JPEG Image File (*.jpg)", "PDF (*.pdf)", "SVG (*.svg)"}));
+  EXPECT_EQ(dialog_->selectedNameFilter(), "JPEG Image File (*.jpg)");
   EXPECT_EQ(dialog_->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_TRUE(dialog_->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_TRUE(dialog_->testOption(QFileDialog::DontUseNativeDialog));
