@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "ChartFixture.h"
+#include "cli/OffscreenFrontEnd.h"
 #include "output/JpegWriter.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"
-#include "cli/OffscreenFrontEnd.h"
 
 namespace numchart::bench {
 namespace {

@@ -1,7 +1,7 @@
 #include "ChartFixture.h"
 
-#include "painting/Background.h"
 #include "cli/OffscreenFrontEnd.h"
+#include "painting/Background.h"
 #include "records/Records.h"
 
 namespace numchart::bench {

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <string>
 
-#include "run/Run.h"
 #include "chart/DrawChart.h"
 #include "cli/ShortLivedDirectory.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
+#include "run/Run.h"
 
 namespace numchart::bench {
 

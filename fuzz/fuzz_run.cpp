@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "PrivateDirectory.h"
-#include "run/Run.h"
 #include "chart/RecordingCanvas.h"
+#include "run/Run.h"
 
 namespace numchart {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "run/Today.h"
 #include "cli/BatchTable.h"
 #include "output/ChartFileWriter.h"
+#include "run/Today.h"
 
 namespace numchart {
 

@@ -1,7 +1,6 @@
 #include "run/Run.h"
 
 #include "Cina/ChineseYearStep.h"
-#include "run/FieldChecks.h"
 #include "chart/DrawChart.h"
 #include "numerology/BirthDataStep.h"
 #include "numerology/LifePeriodsStep.h"
@@ -9,6 +8,7 @@
 #include "records/RecordFiles.h"
 #include "records/Records.h"
 #include "records/Windows1250.h"
+#include "run/FieldChecks.h"
 
 namespace numchart {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "run/RunFields.h"
 #include "chart/Canvas.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
+#include "run/RunFields.h"
 
 namespace numchart {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "run/Run.h"
 #include "chart/DrawChart.h"
 #include "chart/RecordingCanvas.h"
+#include "run/Run.h"
 #include "support/RecordingFrontEnd.h"
 
 namespace numchart {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "run/Run.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"
 #include "records/RunContext.h"
+#include "run/Run.h"
 #include "support/QPainterTextCanvas.h"
 #include "support/QtGuiEnvironment.h"
 

@@ -6,7 +6,6 @@
 
 #include "records/RecordFiles.h"
 #include "records/RunContext.h"
-
 #include "support/FileTestSupport.h"
 
 namespace numchart {

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/RecordingCanvas.h"
 #include "run/FieldChecks.h"
 #include "run/Run.h"
-#include "chart/RecordingCanvas.h"
-#include "support/RecordingFrontEnd.h"
-
 #include "support/FileTestSupport.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {

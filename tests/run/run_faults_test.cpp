@@ -14,10 +14,10 @@
 #include <string>
 
 #include "../cli/CliProcess.h"
-#include "run/Run.h"
 #include "chart/RecordingCanvas.h"
 #include "records/RecordFiles.h"
 #include "records/Records.h"
+#include "run/Run.h"
 #include "support/RecordingFrontEnd.h"
 
 namespace numchart {

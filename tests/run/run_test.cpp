@@ -4,13 +4,12 @@
 
 #include <fstream>
 
-#include "run/FieldChecks.h"
 #include "chart/RecordingCanvas.h"
 #include "records/RecordFiles.h"
 #include "records/Windows1250.h"
-#include "support/RecordingFrontEnd.h"
-
+#include "run/FieldChecks.h"
 #include "support/FileTestSupport.h"
+#include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
