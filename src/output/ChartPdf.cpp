@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,25 +30,28 @@ void DrawChallenges(QPainter& painter, const QRect& chartRect, const std::string
 
 }  // namespace
 
-QByteArray ChartPdf(ChartCalls calls, const std::string& challenges) {
+std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
+                                          int resolution, const std::string& challenges) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("numchart"));
-    writer.setTitle(ChartTitleLine(calls));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setResolution(kPdfResolution);
-    // The page itself is the printable area, so page width and height are the paper's.
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    const QRect chartRect = PrintedChartRect(QSize(writer.width(), writer.height()));
-    PaintVectorChart(painter, chartRect, calls);
-    DrawChallenges(painter, chartRect, challenges);
-  }
+  QPdfWriter writer(&buffer);
+  writer.setCreator(QStringLiteral("numchart"));
+  writer.setTitle(ChartTitleLine(calls));
+  writer.setResolution(resolution);
+  writer.setPageLayout(layout);
+  QPainter painter;
+  if (!painter.begin(&writer)) return std::nullopt;
+  const QRect chartRect = PaintChartPage(painter, writer, calls);
+  if (!challenges.empty()) DrawChallenges(painter, chartRect, challenges);
+  if (!painter.end()) return std::nullopt;
   return bytes;
+}
+
+QByteArray ChartPdf(ChartCalls calls, const std::string& challenges) {
+  // No margins: the printable area is the whole sheet.
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  return PrintedChartPdf(calls, a4, kPdfResolution, challenges).value_or(QByteArray());
 }
 
 }  // namespace numchart

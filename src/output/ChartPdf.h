@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
+#include <optional>
 #include <string>
 
 #include "painting/VectorChart.h"
@@ -9,9 +11,14 @@ namespace numchart {
 
 inline constexpr int kPdfResolution = 600;  // device pixels per inch of the PDF page
 
-// One A4 portrait page: the chart as vectors, placed as it is printed, and the challenge
-// text (UTF-8) under it in the chart font, scaled with the chart. The document's title is
-// the chart's title line.
+// The chart as it is printed on one page of the layout, as a PDF document drawn as vectors:
+// creator "numchart", the chart's title line as the document's title. A challenge text
+// (UTF-8) goes under the chart in the chart font, scaled with the chart; an empty one is
+// left out. Nothing when Qt cannot paint the document.
+std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
+                                          int resolution, const std::string& challenges = {});
+
+// The chart file: one A4 portrait page without margins at kPdfResolution, challenges included.
 QByteArray ChartPdf(ChartCalls calls, const std::string& challenges);
 
 }  // namespace numchart

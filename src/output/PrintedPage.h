@@ -3,6 +3,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "painting/VectorChart.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
 namespace numchart {
 
 inline constexpr int kPrintMargin = 150;  // device pixels around the printed chart
@@ -11,5 +16,10 @@ inline constexpr int kPrintMargin = 150;  // device pixels around the printed ch
 // upper half inside the margins, stretched, so its aspect ratio is not kept. The same for
 // the printer and the PDF page.
 QRect PrintedChartRect(const QSize& page);
+
+// Draws the chart as it is printed on the page the painter has begun on the device: into
+// PrintedChartRect of the printable area, whose top-left corner is the painter's origin.
+// Returns where the chart went.
+QRect PaintChartPage(QPainter& painter, const QPagedPaintDevice& page, ChartCalls calls);
 
 }  // namespace numchart

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QPagedPaintDevice>
 #include <QString>
 #include <optional>
 
 #include "painting/VectorChart.h"
-
-class QPainter;
 
 namespace numchart {
 
@@ -14,9 +11,5 @@ namespace numchart {
 // the run's drawing calls. The reason in Slovak when nothing could be printed or CUPS
 // refused the job.
 std::optional<QString> PrintChart(ChartCalls calls);
-
-// Draws the chart as it is printed on the page the painter has begun on the device: into
-// PrintedChartRect of the printable area, whose top-left corner is the painter's origin.
-void PaintChartPage(QPainter& painter, const QPagedPaintDevice& page, ChartCalls calls);
 
 }  // namespace numchart

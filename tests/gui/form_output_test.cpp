@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "window/ChartPrinting.h"
+#include "output/PrintedPage.h"
 #include "window/DateField.h"
 #include "window/SaveName.h"
 
