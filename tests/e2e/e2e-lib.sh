@@ -9,27 +9,21 @@ readonly wait_limit=60 # seconds for anything the tests wait for
 readonly tlac_geometry=75x25+97+512
 readonly tlac_centre=(134 524)
 
+# shellcheck source=SCRIPTDIR/../support/script-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/script-lib.sh"
+
 xvfb_pid=""
 app_pid=""
 window=""
 
-# Ends the test; what the screen showed then stays in the caller's work directory.
+# Ends the test, in place of the plain one: what the screen showed then stays in the
+# caller's work directory.
 fail() {
   echo "FAIL: $*" >&2
   if [[ -n ${DISPLAY:-} && -n ${work:-} ]]; then
     import -window root "$work/screen-at-failure.png" 2>/dev/null || true
   fi
   exit 1
-}
-
-require_tools() {
-  local tool
-  for tool; do
-    command -v "$tool" >/dev/null || {
-      echo "SKIP: $tool is not installed" >&2
-      exit 77
-    }
-  done
 }
 
 # Runs the check until it succeeds, for at most wait_limit seconds.

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "FormFixture.h"
@@ -119,6 +120,19 @@ class FormOutputTest : public FormTest {
     form_->UlozClick();
   }
 
+  // Presses "Uloz" and answers the real dialog from inside its own event loop.
+  void SaveThroughDialog(const std::function<void(QFileDialog&)>& answer) {
+    QMetaObject::invokeMethod(
+        form_.get(),
+        [&] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          ASSERT_NE(dialog, nullptr);
+          answer(*dialog);
+        },
+        Qt::QueuedConnection);
+    form_->UlozClick();
+  }
+
   QImage ShownChart() const { return Find<QLabel>("Image")->pixmap().toImage(); }
 
   QDir directory_;
@@ -172,33 +186,20 @@ TEST_F(FormOutputTest, UlozSavesPdfAndSvgAsVectorsAndOffersTheFilterNextTime) {
   EXPECT_FALSE(QFile::exists(chosen + ".jpg"));
 }
 
-// The dialog itself, answered from inside its own event loop.
 TEST_F(FormOutputTest, TheSaveDialogNamesTheFileAndOffersItAgainNextTime) {
   const QString chosen = directory_.filePath("dialog");
-  QMetaObject::invokeMethod(
-      form_.get(),
-      [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(chosen);
-        static_cast<QDialog*>(dialog)->accept();
-      },
-      Qt::QueuedConnection);
-  form_->UlozClick();
+  SaveThroughDialog([&](QFileDialog& dialog) {
+    dialog.selectFile(chosen);
+    static_cast<QDialog&>(dialog).accept();
+  });
   EXPECT_TRUE(IsJpeg(FileBytes(chosen + ".jpg")));
 
   QString offered;
-  QMetaObject::invokeMethod(
-      form_.get(),
-      [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        offered = dialog->selectedFiles().value(0);
-        dialog->reject();
-      },
-      Qt::QueuedConnection);
   QFile::remove(chosen + ".jpg");
-  form_->UlozClick();
+  SaveThroughDialog([&](QFileDialog& dialog) {
+    offered = dialog.selectedFiles().value(0);
+    dialog.reject();
+  });
   EXPECT_EQ(offered, chosen);
   EXPECT_TRUE(directory_.isEmpty());
   EXPECT_TRUE(messages_.isEmpty());
@@ -206,17 +207,11 @@ TEST_F(FormOutputTest, TheSaveDialogNamesTheFileAndOffersItAgainNextTime) {
 
 TEST_F(FormOutputTest, TheFilterChosenInTheDialogGivesTheKindOfFile) {
   const QString chosen = directory_.filePath("picked");
-  QMetaObject::invokeMethod(
-      form_.get(),
-      [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectNameFilter(QStringLiteral("SVG (*.svg)"));
-        dialog->selectFile(chosen);
-        static_cast<QDialog*>(dialog)->accept();
-      },
-      Qt::QueuedConnection);
-  form_->UlozClick();
+  SaveThroughDialog([&](QFileDialog& dialog) {
+    dialog.selectNameFilter(QStringLiteral("SVG (*.svg)"));
+    dialog.selectFile(chosen);
+    static_cast<QDialog&>(dialog).accept();
+  });
   EXPECT_TRUE(FileBytes(chosen + ".svg").contains("<svg"));
   EXPECT_FALSE(QFile::exists(chosen + ".jpg"));
   EXPECT_TRUE(messages_.isEmpty());

@@ -2,23 +2,11 @@
 # scripts, which call stop_servers on exit.
 # shellcheck shell=bash
 
+# shellcheck source=SCRIPTDIR/../../support/script-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/script-lib.sh"
+
 server_pids=()
 export server_port=""
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-require_tools() {
-  local tool
-  for tool; do
-    command -v "$tool" >/dev/null || {
-      echo "SKIP: $tool is not installed" >&2
-      exit 77
-    }
-  done
-}
 
 # Starts a server on a port of its own choosing on loopback, with its log in LOG; sets
 # server_port. Further arguments go to the server.
