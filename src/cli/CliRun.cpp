@@ -10,16 +10,15 @@
 #include "cli/BatchCommand.h"
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutputs.h"
 #include "cli/FieldTexts.h"
 #include "cli/OffscreenFrontEnd.h"
 #include "cli/QtStart.h"
 #include "cli/ShortLivedDirectory.h"
 #include "cli/TodayOption.h"
 #include "output/ChartFileWriter.h"
-#include "output/WholeFileWriter.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
-#include "records/Windows1250.h"
 #include "run/Run.h"
 
 namespace numchart {
@@ -45,17 +44,6 @@ FieldTexts TextsOf(const CliOptions& options) {
           options.birthSurname, options.hour,  options.place};
 }
 
-// Writes bytes unchanged to a file, or to standard output for "-"; nothing for no path.
-void WriteOutput(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return;
-  if (path == "-") {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::cout.flush();
-    return;
-  }
-  WriteWholeFile(path, bytes);
-}
-
 int RunOne(const CliOptions& options, int& argc, char** argv) {
   const RunFields fields = ToRunFields(TextsOf(options), kDateOptions);
   const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
@@ -68,15 +56,7 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   const RunResult result =
       PerformRun(context, fields, {directory.path(), today.year, today.stamp}, frontEnd);
   if (result.refused) return kStatusRefused;
-  WriteOutput(options.recordsPath, result.recordStream);
-  WriteOutput(options.vydataPath, result.vydata);
-  WriteOutput(options.bufferPath, result.finalBuffer);
-  WriteOutput(options.drawListPath, frontEnd.DrawList());
-  WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
-  if (format) {
-    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)},
-                   options.outputPath, *format);
-  }
+  WriteRequestedOutputs(options, format, result, frontEnd);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 

@@ -1,0 +1,39 @@
+#include "cli/CliOutputs.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "output/WholeFileWriter.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+// Writes bytes unchanged to a file, or to standard output for "-"; nothing for no path.
+void WriteOutput(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return;
+  if (path == "-") {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    return;
+  }
+  WriteWholeFile(path, bytes);
+}
+
+}  // namespace
+
+void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
+                           const RunResult& result, const OffscreenFrontEnd& frontEnd) {
+  WriteOutput(options.recordsPath, result.recordStream);
+  WriteOutput(options.vydataPath, result.vydata);
+  WriteOutput(options.bufferPath, result.finalBuffer);
+  WriteOutput(options.drawListPath, frontEnd.DrawList());
+  WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
+  if (chartFormat) {
+    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)},
+                   options.outputPath, *chartFormat);
+  }
+}
+
+}  // namespace numchart

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "cli/CliOptions.h"
+#include "cli/OffscreenFrontEnd.h"
+#include "output/ChartFileWriter.h"
+#include "run/Run.h"
+
+namespace numchart {
+
+// Writes what the options ask for of a finished run, each through the whole-file writer: the
+// record stream, "vydata.123", the final buffer, the draw list and the challenge line to
+// their files or to standard output ("-"), and the chart to --output in the format given.
+// Throws FileError naming the file.
+void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
+                           const RunResult& result, const OffscreenFrontEnd& frontEnd);
+
+}  // namespace numchart

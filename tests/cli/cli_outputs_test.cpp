@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/CliOutputs.h"
+#include "cli/ShortLivedDirectory.h"
+#include "painting/Background.h"
+#include "support/FileTestSupport.h"
+#include "support/QtGuiEnvironment.h"
+#include "support/RecordingFrontEnd.h"
+
+namespace numchart {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[maybe_unused]] ::testing::Environment* const kQtGui =
+    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
+
+// One finished run of the worked example, drawn and recorded as numchart-cli does it.
+class CliOutputsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    frontEnd_ = new OffscreenFrontEnd(
+        MakeBackground(), [](const std::string&) {}, true);
+    const ShortLivedDirectory directory;
+    RunContext context;
+    result_ = new RunResult(PerformRun(context, testing::WorkedExampleFields(),
+                                       {directory.path(), 2025, "7. 3. 2025"}, *frontEnd_));
+  }
+  static void TearDownTestSuite() {
+    delete result_;
+    delete frontEnd_;
+  }
+
+  void SetUp() override { directory_ = testing::FreshTestDirectory(); }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  static inline OffscreenFrontEnd* frontEnd_ = nullptr;
+  static inline RunResult* result_ = nullptr;
+  fs::path directory_;
+};
+
+struct OutputKind {
+  const char* name;
+  std::string CliOptions::*path;
+  const char* file;
+  std::optional<ChartFormat> chartFormat;
+};
+
+constexpr std::array<OutputKind, 9> kOutputKinds{{
+    {"records", &CliOptions::recordsPath, "records.txt", std::nullopt},
+    {"vydata", &CliOptions::vydataPath, "vydata.txt", std::nullopt},
+    {"buffer", &CliOptions::bufferPath, "buffer.txt", std::nullopt},
+    {"draw list", &CliOptions::drawListPath, "draw.txt", std::nullopt},
+    {"label", &CliOptions::labelPath, "label.txt", std::nullopt},
+    {"jpg", &CliOptions::outputPath, "chart.jpg", ChartFormat::kJpeg},
+    {"png", &CliOptions::outputPath, "chart.png", ChartFormat::kPng},
+    {"pdf", &CliOptions::outputPath, "chart.pdf", ChartFormat::kPdf},
+    {"svg", &CliOptions::outputPath, "chart.svg", ChartFormat::kSvg},
+}};
+
+// Every kind of output goes through the whole-file writer: a write cut short by the file-size
+// limit (SIGXFSZ ignored) fails naming the file, keeps the old file and leaves no temporary.
+TEST_F(CliOutputsTest, AWriteCutByTheFileSizeLimitKeepsTheOldFile) {
+  for (const OutputKind& kind : kOutputKinds) {
+    SCOPED_TRACE(kind.name);
+    const fs::path target = directory_ / kind.file;
+    testing::WriteTestFile(target, "old");
+    CliOptions options;
+    options.*kind.path = target.string();
+    const auto before = testing::Snapshot(directory_);
+    try {
+      const testing::ScopedFileSizeLimit limit(4);
+      WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_);
+      ADD_FAILURE() << "no FileError";
+    } catch (const FileError& error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with("Subor " + target.string() + " sa neda zapisat")) << message;
+      EXPECT_TRUE(message.ends_with(std::string(std::strerror(EFBIG)) + "!")) << message;
+    }
+    EXPECT_EQ(testing::Snapshot(directory_), before);
+  }
+}
+
+// Without a limit the same options replace each old file by the whole output.
+TEST_F(CliOutputsTest, EveryKindReplacesTheOldFile) {
+  for (const OutputKind& kind : kOutputKinds) {
+    SCOPED_TRACE(kind.name);
+    const fs::path target = directory_ / kind.file;
+    testing::WriteTestFile(target, "old");
+    CliOptions options;
+    options.*kind.path = target.string();
+    WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_);
+    EXPECT_GT(fs::file_size(target), 4u);
+  }
+  EXPECT_EQ(testing::ReadWholeFile(directory_ / "label.txt"), "Uskalia: 4,1,3,3\n");
+  EXPECT_EQ(testing::ReadWholeFile(directory_ / "records.txt"), result_->recordStream);
+  EXPECT_EQ(testing::Snapshot(directory_).size(), kOutputKinds.size());
+}
+
+}  // namespace
+}  // namespace numchart
