@@ -2,6 +2,7 @@
 
 #include "cli/CliErrors.h"
 #include "records/Windows1250.h"
+#include "run/FieldChecks.h"
 
 namespace numchart {
 namespace {
@@ -17,8 +18,7 @@ std::string DateField(const std::optional<std::string>& value, const char* field
 std::string TextField(const std::string& utf8, const char* caption) {
   ConversionResult converted = Utf8ToWindows1250(utf8);
   if (!converted.ok) {
-    throw RefusedInput("Znak \"" + converted.offending + "\" v poli " + caption +
-                       " sa neda zapisat v kodovani windows-1250!");
+    throw RefusedInput(UnencodableCharacterMessage(converted.offending, caption));
   }
   return converted.text;
 }

@@ -83,4 +83,9 @@ std::optional<std::string> CheckFields(const RunFields& fields) {
   return std::nullopt;
 }
 
+std::string UnencodableCharacterMessage(std::string_view character, std::string_view caption) {
+  return "Znak \"" + std::string(character) + "\" v poli " + std::string(caption) +
+         " sa neda zapisat v kodovani windows-1250!";
+}
+
 }  // namespace numchart

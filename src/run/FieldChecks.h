@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "run/RunFields.h"
 
@@ -13,5 +14,9 @@ inline constexpr const char* kNameWithoutBlankMessage = "Zadane vstupne udaje su
 // run bound the texts, and the record tags must stay out of the names: a tag in the header
 // would be found before its own record and every later reader would take a wrong value.
 std::optional<std::string> CheckFields(const RunFields& fields);
+
+// The message refusing a character (UTF-8) of the field with this caption that windows-1250,
+// the run's code page, cannot hold.
+std::string UnencodableCharacterMessage(std::string_view character, std::string_view caption);
 
 }  // namespace numchart

@@ -12,6 +12,7 @@
 
 #include "painting/QImageCanvas.h"
 #include "records/Windows1250.h"
+#include "run/FieldChecks.h"
 #include "run/Today.h"
 #include "window/ChainedEdit.h"
 #include "window/DateField.h"
@@ -38,8 +39,8 @@ std::variant<RunFields, QString> ConvertFields(const std::array<FieldText, 7>& t
   for (const FieldText& text : texts) {
     ConversionResult converted = Utf8ToWindows1250(text.edit->text().toStdString());
     if (!converted.ok) {
-      return QStringLiteral("Znak \"%1\" v poli %2 sa neda zapisat v kodovani windows-1250!")
-          .arg(QString::fromStdString(converted.offending), QString::fromLatin1(text.caption));
+      // The message names the character as typed: UTF-8, not the run's code page.
+      return QString::fromStdString(UnencodableCharacterMessage(converted.offending, text.caption));
     }
     fields.*text.field = std::move(converted.text);
   }
