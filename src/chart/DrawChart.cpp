@@ -2,19 +2,11 @@
 
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
+#include "records/HeaderDate.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
 namespace {
-
-void ReadDate(ChartWalk& walk) {
-  WorkBuffer& buffer = walk.buffer();
-  walk.day = buffer.ReadNumber();
-  buffer.ReadByte();
-  walk.month = buffer.ReadNumber();
-  buffer.ReadByte();
-  walk.year = buffer.ReadNumber();
-}
 
 // "NOVAK(sl.KRAL)" becomes "NOVAK (KRAL)" and "NOVAK(sl.)" becomes "NOVAK".
 std::string ConvertedSurname(std::string_view token) {
@@ -66,9 +58,11 @@ void BlankBirthSurnameAreas(ChartWalk& walk) {
 std::string DrawChart(RunContext& context, const ChartInputs& inputs, Canvas& canvas,
                       RunHooks& hooks) {
   ChartWalk walk{context, inputs, canvas, hooks};
-  context.buffer.SetCursor(0);
   canvas.SetFontColor(kBlack);
-  ReadDate(walk);
+  const HeaderDate date = ReadHeaderDate(context.buffer);
+  walk.day = date.day;
+  walk.month = date.month;
+  walk.year = date.year;
   DrawTitleLine(walk);
   DrawDateStamp(walk);
   DrawNumberRowsBeforeGrids(walk);

@@ -4,6 +4,7 @@
 #include "chart/ChartWalk.h"
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
+#include "records/HeaderDate.h"
 
 namespace numchart {
 namespace {
@@ -84,17 +85,11 @@ void DrawPeriodNumbers(ChartWalk& walk) {
 }
 
 std::string DrawTriangleAndChallenges(ChartWalk& walk) {
-  WorkBuffer& buffer = walk.buffer();
-  buffer.SetCursor(0);
-  const std::int32_t day = buffer.ReadNumber();
-  buffer.ReadByte();
-  const std::int32_t month = buffer.ReadNumber();
-  buffer.ReadByte();
-  const std::int32_t year = buffer.ReadNumber();
-  const TriangleBases bases = BasesOf(day, month, year);
+  const HeaderDate date = ReadHeaderDate(walk.buffer());
+  const TriangleBases bases = BasesOf(date.day, date.month, date.year);
 
-  walk.CentredText(465, 141, BaseText(month));
-  walk.CentredText(527, 141, BaseText(day));
+  walk.CentredText(465, 141, BaseText(date.month));
+  walk.CentredText(527, 141, BaseText(date.day));
   const std::string label = ChallengeLabel(bases);
   walk.CentredText(589, 141, BaseText(bases.yearSum));
 
