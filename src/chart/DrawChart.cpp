@@ -35,12 +35,12 @@ void DrawTitleLine(ChartWalk& walk) {
   if (!walk.inputs.place.empty()) {
     title += "  M.n.: " + UpperCaseWindows1250(walk.inputs.place);
   }
-  walk.Text(30, 1, title);
+  walk.Text(kTitleLine, title);
 }
 
 void DrawDateStamp(ChartWalk& walk) {
   walk.canvas.SetFontColor(kRed);
-  walk.Text(385, 30, walk.inputs.dateStamp);
+  walk.Text(kDateStamp, walk.inputs.dateStamp);
   walk.canvas.SetFontColor(kBlack);
 }
 
@@ -49,8 +49,9 @@ void BlankBirthSurnameAreas(ChartWalk& walk) {
   if (!walk.inputs.birthSurname.empty()) return;
   walk.canvas.SetBrushColor(kWhite);
   walk.canvas.SetPenColor(kWhite);
-  walk.canvas.FillRect(500, 335, 640, 460);
-  walk.canvas.FillRect(300, 120, 360, 190);
+  for (const ChartRect& area : {kBirthSurnameGridArea, kBirthSurnameColumnArea}) {
+    walk.canvas.FillRect(area.left, area.top, area.right, area.bottom);
+  }
 }
 
 }  // namespace
