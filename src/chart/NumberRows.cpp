@@ -7,6 +7,8 @@
 #include "records/RecordFiles.h"
 #include "records/Records.h"
 
+// The number rows of the left column, from the personal number to the name numbers.
+
 namespace numchart {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
 
+// The sign rows of the left column: the weekday, the zodiac sign and the Chinese year with
+// their elements, the hour of birth with its animal and element, the tree and the plant.
+
 namespace numchart {
 namespace {
 

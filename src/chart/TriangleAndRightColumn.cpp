@@ -6,6 +6,9 @@
 #include "records/Bytes.h"
 #include "records/HeaderDate.h"
 
+// The right column (childhood, youth and maturity, the year of change, the four periods,
+// the yearly vibration and the growth tarot) and the pinnacle triangle with the challenges.
+
 namespace numchart {
 namespace {
 
