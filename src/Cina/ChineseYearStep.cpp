@@ -2,6 +2,7 @@
 
 #include "Cina/ChineseYearText.h"
 #include "Cina/NewYearTable.h"
+#include "records/HeaderDate.h"
 #include "records/Records.h"
 
 namespace numchart {
@@ -34,13 +35,8 @@ std::string ChineseYearRecordText(const CinaDate& date) {
 
 void ChineseYearStep(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
-  buffer.SetCursor(0);
-  CinaDate date;
-  date.day = buffer.ReadNumber();
-  buffer.ReadByte();
-  date.month = buffer.ReadNumber();
-  buffer.ReadByte();
-  date.year = buffer.ReadNumber();
+  const HeaderDate header = ReadHeaderDate(buffer);
+  const CinaDate date{header.day, header.month, header.year};
   buffer.AppendText(kRecordBreak + "] " + ChineseYearRecordText(date) + " #");
 }
 

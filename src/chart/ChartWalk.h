@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "chart/Canvas.h"
+#include "chart/ChartLayout.h"
 #include "chart/DrawChart.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
@@ -24,10 +25,10 @@ struct ChartWalk {
   std::int32_t year = 0;
 
   WorkBuffer& buffer() { return context.buffer; }
-  void Text(int x, int y, std::string_view text) { canvas.TextOut(x, y, text); }
+  void Text(ChartPoint at, std::string_view text) { canvas.TextOut(at.x, at.y, text); }
   // Centred on x: drawn at x minus half the text's width, the half rounded toward zero.
-  void CentredText(int x, int y, std::string_view text) {
-    canvas.TextOut(x - canvas.TextWidth(text) / 2, y, text);
+  void CentredText(ChartPoint at, std::string_view text) {
+    canvas.TextOut(at.x - canvas.TextWidth(text) / 2, at.y, text);
   }
   // Finds the tag from the cursor on; when the stream lacks it the cursor stays where it
   // was, so that a missing record costs its own row and no other.

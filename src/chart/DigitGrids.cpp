@@ -1,5 +1,6 @@
 #include "chart/DigitGrids.h"
 
+#include "chart/ChartLayout.h"
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
 #include "records/Records.h"
@@ -7,12 +8,12 @@
 namespace numchart {
 namespace {
 
-constexpr int kOriginY = 344;
-constexpr int kCellWidth = 40;
-constexpr int kRowUnit = 8;
-constexpr int kDigitSpacing = 8;
-constexpr int kMarksPerLine = 5;
-constexpr int kLineHeight = 12;
+constexpr int kOriginY = kDigitGrids.MarkOriginY();
+constexpr int kCellWidth = kDigitGrids.cellWidth;
+constexpr int kRowUnit = kDigitGrids.RowUnit();
+constexpr int kMarkSpacing = kDigitGrids.markSpacing;
+constexpr int kMarksPerLine = kDigitGrids.marksPerLine;
+constexpr int kMarkLineHeight = kDigitGrids.markLineHeight;
 
 // Digits 1, 2, 3 in the first column, smallest at the bottom; the row factor is 11 for the
 // bottom row, 7 for the middle and 3 for the top.
@@ -23,10 +24,10 @@ int RowFactorOf(int digit) {
 }
 
 void DrawMark(const GridDrawing& grid, int digit, int mark, std::string_view text) {
-  const int x = grid.originX + ColumnOf(digit) * kCellWidth + 2 +
-                ((mark - 1) % kMarksPerLine) * kDigitSpacing;
+  const int x =
+      grid.originX + ColumnOf(digit) * kCellWidth + 2 + ((mark - 1) % kMarksPerLine) * kMarkSpacing;
   const int y =
-      kOriginY + RowFactorOf(digit) * kRowUnit - 2 - ((mark - 1) / kMarksPerLine) * kLineHeight;
+      kOriginY + RowFactorOf(digit) * kRowUnit - 2 - ((mark - 1) / kMarksPerLine) * kMarkLineHeight;
   grid.canvas.TextOut(x, y, text);
 }
 

@@ -26,7 +26,7 @@ class GridCounts {
 struct GridDrawing {
   Canvas& canvas;
   const GridCounts& counts;
-  int originX = 0;                             // 10, 190, 370 and 510 for grids 1 to 4
+  int originX = 0;                             // kDigitGrids.MarkOriginX of the grid
   bool redRule = false;                        // grid 2: the copies beyond grid 1's count are red
   std::array<std::int32_t, 10> savedCounts{};  // grid 1's count of each digit
 };

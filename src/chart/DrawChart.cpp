@@ -2,19 +2,11 @@
 
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
+#include "records/HeaderDate.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
 namespace {
-
-void ReadDate(ChartWalk& walk) {
-  WorkBuffer& buffer = walk.buffer();
-  walk.day = buffer.ReadNumber();
-  buffer.ReadByte();
-  walk.month = buffer.ReadNumber();
-  buffer.ReadByte();
-  walk.year = buffer.ReadNumber();
-}
 
 // "NOVAK(sl.KRAL)" becomes "NOVAK (KRAL)" and "NOVAK(sl.)" becomes "NOVAK".
 std::string ConvertedSurname(std::string_view token) {
@@ -43,12 +35,12 @@ void DrawTitleLine(ChartWalk& walk) {
   if (!walk.inputs.place.empty()) {
     title += "  M.n.: " + UpperCaseWindows1250(walk.inputs.place);
   }
-  walk.Text(30, 1, title);
+  walk.Text(kTitleLine, title);
 }
 
 void DrawDateStamp(ChartWalk& walk) {
   walk.canvas.SetFontColor(kRed);
-  walk.Text(385, 30, walk.inputs.dateStamp);
+  walk.Text(kDateStamp, walk.inputs.dateStamp);
   walk.canvas.SetFontColor(kBlack);
 }
 
@@ -57,8 +49,9 @@ void BlankBirthSurnameAreas(ChartWalk& walk) {
   if (!walk.inputs.birthSurname.empty()) return;
   walk.canvas.SetBrushColor(kWhite);
   walk.canvas.SetPenColor(kWhite);
-  walk.canvas.FillRect(500, 335, 640, 460);
-  walk.canvas.FillRect(300, 120, 360, 190);
+  for (const ChartRect& area : {kBirthSurnameGridArea, kBirthSurnameColumnArea}) {
+    walk.canvas.FillRect(area.left, area.top, area.right, area.bottom);
+  }
 }
 
 }  // namespace
@@ -66,9 +59,11 @@ void BlankBirthSurnameAreas(ChartWalk& walk) {
 std::string DrawChart(RunContext& context, const ChartInputs& inputs, Canvas& canvas,
                       RunHooks& hooks) {
   ChartWalk walk{context, inputs, canvas, hooks};
-  context.buffer.SetCursor(0);
   canvas.SetFontColor(kBlack);
-  ReadDate(walk);
+  const HeaderDate date = ReadHeaderDate(context.buffer);
+  walk.day = date.day;
+  walk.month = date.month;
+  walk.year = date.year;
   DrawTitleLine(walk);
   DrawDateStamp(walk);
   DrawNumberRowsBeforeGrids(walk);

@@ -47,7 +47,7 @@ bool FeedAndDrawDigitGrids(ChartWalk& walk) {
   counts.ClearAll();
   CountUpTo(buffer, counts, ">", true);
   for (int digit = 1; digit <= 9; ++digit) grid.savedCounts[digit] = counts.Count(digit);
-  grid.originX = 10;
+  grid.originX = kDigitGrids.MarkOriginX(0);
   DrawGridWithSums(grid, walk.context, walk.hooks);
 
   // Grid 2: the date digits with the date sum, and the renderer's own numbers; the zero
@@ -55,7 +55,7 @@ bool FeedAndDrawDigitGrids(ChartWalk& walk) {
   counts.ClearDigits();
   CountUpTo(buffer, counts, "?", false);
   if (walk.Find('~')) CountUpTo(buffer, counts, "#", false);
-  grid.originX = 190;
+  grid.originX = kDigitGrids.MarkOriginX(1);
   grid.redRule = true;
   DrawGridWithSums(grid, walk.context, walk.hooks);
   grid.redRule = false;
@@ -64,14 +64,14 @@ bool FeedAndDrawDigitGrids(ChartWalk& walk) {
   walk.Find('?');
   counts.ClearAll();
   const int end = CountUpTo(buffer, counts, ":+", true);
-  grid.originX = 370;
+  grid.originX = kDigitGrids.MarkOriginX(2);
   DrawGridPlain(grid);
 
   // Grid 4: the first name with the birth surname. Without ":" the names held a character
   // that ended their scan early, and nothing is counted.
   counts.ClearAll();
   if (end == ':') CountFirstNameAndBirthSurname(buffer, counts);
-  grid.originX = 510;
+  grid.originX = kDigitGrids.MarkOriginX(3);
   DrawGridPlain(grid);
 
   return walk.Find('=');
@@ -81,7 +81,7 @@ void DrawSaturnsCross(ChartWalk& walk) {
   if (!walk.Find('|')) return;
   std::string sums = walk.buffer().ReadToken();
   if (sums.ends_with(",0,0")) sums.resize(sums.size() - 4);
-  walk.Text(215, 127, sums);
+  walk.Text(kSaturnsCrossRow.textAt, sums);
 }
 
 }  // namespace numchart

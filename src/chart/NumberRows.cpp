@@ -7,6 +7,8 @@
 #include "records/RecordFiles.h"
 #include "records/Records.h"
 
+// The number rows of the left column, from the personal number to the name numbers.
+
 namespace numchart {
 namespace {
 
@@ -29,7 +31,7 @@ void DrawPersonalNumber(ChartWalk& walk) {
   walk.Find('@');
   std::string text = Decimal(walk.buffer().ReadNumber());
   if (walk.day >= 1 && walk.day <= 31) text += kQualities[static_cast<std::size_t>(walk.day - 1)];
-  walk.Text(215, 31, text);
+  walk.Text(kPersonalNumberRow.textAt, text);
 }
 
 // The numbers that feed grid 2 beside the date: the profile number (a master 11 counts as
@@ -47,7 +49,7 @@ void DrawComplementaryProfile(ChartWalk& walk) {
   const std::int32_t vowels = buffer.ReadNumber();
   buffer.ReadByte();
   const std::int32_t firstLetter = buffer.ReadNumber();
-  walk.Text(215, 47, WithRaw(firstLetter, vowels));
+  walk.Text(kComplementaryProfileRow.textAt, WithRaw(firstLetter, vowels));
   buffer.AppendText(kRecordBreak + "~" + GridDigits(walk, vowels, firstLetter) + " #");
 }
 
@@ -57,18 +59,18 @@ void DrawKarmicSum(ChartWalk& walk) {
   walk.Find('!');
   const std::int32_t sum = buffer.ReadNumber();
   if (buffer.ReadByte() != '#') {
-    walk.Text(215, 63, WithRaw(sum, buffer.ReadNumber()));
+    walk.Text(kKarmicSumRow.textAt, WithRaw(sum, buffer.ReadNumber()));
   } else {
-    walk.Text(215, 63, Decimal(sum < 10 ? sum + 10 : sum));
+    walk.Text(kKarmicSumRow.textAt, Decimal(sum < 10 ? sum + 10 : sum));
   }
 }
 
 void DrawKarmaAndTarots(ChartWalk& walk) {
-  walk.Text(215, 79, Decimal(WrappedSum(walk.day, walk.month, ReduceYear(walk.year))));
+  walk.Text(kKarmaRow.textAt, Decimal(WrappedSum(walk.day, walk.month, ReduceYear(walk.year))));
   const std::int32_t sum = WrappedSum(walk.day, walk.month, walk.year);
   const std::int32_t tarot = ReduceTo22(sum);
-  walk.Text(215, 95, Decimal(tarot) + " - r." + Decimal(sum));
-  walk.Text(215, 111, Decimal(ReduceToDigit(tarot)));
+  walk.Text(kOuterTarotRow.textAt, Decimal(tarot) + " - r." + Decimal(sum));
+  walk.Text(kSoulTarotRow.textAt, Decimal(ReduceToDigit(tarot)));
 }
 
 // The three name numbers of the full name from the stream and, under "sl.", those of the
@@ -99,12 +101,12 @@ void DrawNameNumbers(ChartWalk& walk) {
   const std::int32_t fileTotal = ReadFileNumber(file);
   const std::int32_t fileRawTotal = ReadFileNumber(file);
 
-  walk.Text(215, 143, WithRaw(consonants, firstNameTotal));
-  walk.Text(303, 143, WithRaw(fileConsonants, fileFirstNameTotal));
-  walk.Text(215, 159, Decimal(vowels));
-  walk.Text(303, 159, Decimal(fileVowels));
-  walk.Text(215, 175, WithRaw(total, rawTotal));
-  walk.Text(303, 175, WithRaw(fileTotal, fileRawTotal));
+  walk.Text(kSelfRealisationRow.textAt, WithRaw(consonants, firstNameTotal));
+  walk.Text(BirthSurnameTextAt(kSelfRealisationRow), WithRaw(fileConsonants, fileFirstNameTotal));
+  walk.Text(kIntimateNumberRow.textAt, Decimal(vowels));
+  walk.Text(BirthSurnameTextAt(kIntimateNumberRow), Decimal(fileVowels));
+  walk.Text(kCompensatingNumberRow.textAt, WithRaw(total, rawTotal));
+  walk.Text(BirthSurnameTextAt(kCompensatingNumberRow), WithRaw(fileTotal, fileRawTotal));
 }
 
 }  // namespace

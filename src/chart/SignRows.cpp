@@ -5,6 +5,9 @@
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
 
+// The sign rows of the left column: the weekday, the zodiac sign and the Chinese year with
+// their elements, the hour of birth with its animal and element, the tree and the plant.
+
 namespace numchart {
 namespace {
 
@@ -67,14 +70,14 @@ std::string TimeText(std::int32_t hour, std::int32_t minute) {
 
 void DrawSignRecords(ChartWalk& walk, bool atWeekday) {
   WorkBuffer& buffer = walk.buffer();
-  if (atWeekday) walk.Text(215, 191, TokenAfterBlank(buffer));
+  if (atWeekday) walk.Text(kWeekdayRow.textAt, TokenAfterBlank(buffer));
   if (walk.Find('[')) {
-    walk.Text(215, 207, TokenAfterBlank(buffer));
-    walk.Text(228, 223, TokenAfterBlank(buffer));
+    walk.Text(kZodiacRow.textAt, TokenAfterBlank(buffer));
+    walk.Text(kZodiacElementRow.textAt, TokenAfterBlank(buffer));
   }
   if (walk.Find(']')) {
-    walk.Text(215, 239, TokenAfterBlank(buffer));
-    walk.Text(228, 255, TokenAfterBlank(buffer));
+    walk.Text(kChineseYearRow.textAt, TokenAfterBlank(buffer));
+    walk.Text(kChineseYearElementRow.textAt, TokenAfterBlank(buffer));
   }
 }
 
@@ -88,21 +91,21 @@ void DrawHourRows(ChartWalk& walk) {
                                    [&](const HourAnimal& a) { return a.slot == slot; });
   if (animal == kHourAnimals.end()) return;
   if (slot == kNoHourSlot) {
-    walk.Text(215, 271, animal->opening);
-    walk.Text(215, 287, animal->element);
+    walk.Text(kHourRow.textAt, animal->opening);
+    walk.Text({kHourRow.textAt.x, kHourElementRow.textAt.y}, animal->element);
     return;
   }
-  walk.Text(215, 271, std::string(animal->opening) + TimeText(hour, values.minute) + ")");
-  walk.Text(228, 287, animal->element);
+  walk.Text(kHourRow.textAt, std::string(animal->opening) + TimeText(hour, values.minute) + ")");
+  walk.Text(kHourElementRow.textAt, animal->element);
 }
 
 void DrawTreeSign(ChartWalk& walk) {
   const auto tree = std::find_if(kTreeDays.begin(), kTreeDays.end(), [&](const TreeDays& t) {
     return t.month == walk.month && walk.day >= t.firstDay && walk.day <= t.lastDay;
   });
-  if (tree != kTreeDays.end()) walk.Text(215, 303, tree->tree);
+  if (tree != kTreeDays.end()) walk.Text(kTreeRow.textAt, tree->tree);
 }
 
-void DrawPlant(ChartWalk& walk) { walk.Text(215, 319, walk.context.values.plantName); }
+void DrawPlant(ChartWalk& walk) { walk.Text(kPlantRow.textAt, walk.context.values.plantName); }
 
 }  // namespace numchart

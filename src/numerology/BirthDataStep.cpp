@@ -5,6 +5,7 @@
 #include "numerology/Reductions.h"
 #include "numerology/WeekdayAndZodiac.h"
 #include "records/Bytes.h"
+#include "records/HeaderDate.h"
 #include "records/Records.h"
 
 namespace numchart {
@@ -119,14 +120,11 @@ void AppendDateDigitsWithLetterValues(RunContext& context) {
 }
 
 void CheckInput(RunContext& context, RunHooks& hooks) {
-  WorkBuffer& buffer = context.buffer;
   RunValues& values = context.values;
-  buffer.SetCursor(0);
-  values.birthDay = buffer.ReadNumber();
-  buffer.ReadByte();
-  values.birthMonth = buffer.ReadNumber();
-  buffer.ReadByte();
-  values.birthYear = buffer.ReadNumber();
+  const HeaderDate date = ReadHeaderDate(context.buffer);
+  values.birthDay = date.day;
+  values.birthMonth = date.month;
+  values.birthYear = date.year;
 
   bool failed = false;
   const auto report = [&](bool bad, const char* message) {

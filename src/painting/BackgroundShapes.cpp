@@ -9,85 +9,43 @@
 #include <utility>
 #include <vector>
 
+#include "chart/ChartLayout.h"
 #include "painting/BitmapFont.h"
 
 namespace numchart {
 namespace {
 
-struct Line {
-  PixelPoint from;
-  PixelPoint to;
-};
-
-// (x, y) is the left edge of the first character cell and the top row of a capital.
-struct Caption {
-  std::string_view text;
-  PixelPoint at;
-};
-
-constexpr std::array kCaptions{
-    Caption{"Osobnostne cislo:", {31, 35}},
-    Caption{"Doplnujuci profil:", {31, 51}},
-    Caption{"Karmicky sucet:", {31, 67}},
-    Caption{"Karma:", {31, 83}},
-    Caption{"Vonkajsi tarot:", {31, 99}},
-    Caption{"Tarot duse:", {31, 115}},
-    Caption{"Saturnov kriz:", {31, 131}},
-    Caption{"sl.", {303, 131}},
-    Caption{"Cislo sebarealizacie:", {31, 147}},
-    Caption{"Intimne cislo:", {31, 163}},
-    Caption{"Kompenzujuce cislo:", {31, 179}},
-    Caption{"Den narodenia:", {31, 195}},
-    Caption{"Zvieratnik:", {31, 211}},
-    Caption{"Nemenny zivel:", {31, 227}},
-    Caption{"Cinsky zvieratnik:", {31, 243}},
-    Caption{"Nemenny zivel:", {31, 259}},
-    Caption{"Hodina:", {31, 275}},
-    Caption{"Nemenny zivel:", {31, 291}},
-    Caption{"Vas strom:", {31, 307}},
-    Caption{"Vasa raslina:", {31, 323}},
-    Caption{"Detstvo:", {431, 163}},
-    Caption{"Dospievanie:", {431, 179}},
-    Caption{"Rozkvet:", {431, 195}},
-    Caption{"Rok premeny:", {431, 211}},
-    Caption{"Devatrocne zivotne cykly", {431, 227}},
-    Caption{"Rocna vibracia:", {431, 307}},
-    Caption{"Tarot rastu:", {431, 323}},
-    Caption{"1. mriezka", {11, 339}},
-    Caption{"2. mriezka", {191, 339}},
-    Caption{"3. mriezka", {371, 339}},
-    Caption{"3. za slobodna", {511, 339}},
-};
-
 constexpr int kCaptionCellWidth = 8;
 
-// The rule under the title and the pinnacle triangle: an outer and an inner triangle on a
-// common base, and two lines from the midpoints of the inner sides down to the middle of it.
-constexpr std::array kLines{
-    Line{{0, 23}, {496, 23}},    Line{{527, 2}, {434, 140}},  Line{{527, 2}, {620, 140}},
-    Line{{527, 48}, {465, 140}}, Line{{527, 48}, {589, 140}}, Line{{434, 140}, {620, 140}},
-    Line{{496, 94}, {527, 140}}, Line{{558, 94}, {527, 140}},
-};
+// The rule under the title, then the triangle: the outer and the inner sides, the common
+// base and the two lines down to the middle of it.
+constexpr std::array<ChartLine, 8> kLines{{
+    kRuleUnderTitle,
+    {kTriangle.outerApex, kTriangle.outerLeft},
+    {kTriangle.outerApex, kTriangle.outerRight},
+    {kTriangle.innerApex, kTriangle.innerLeft},
+    {kTriangle.innerApex, kTriangle.innerRight},
+    {kTriangle.outerLeft, kTriangle.outerRight},
+    {kTriangle.leftMidpoint, kTriangle.baseMiddle},
+    {kTriangle.rightMidpoint, kTriangle.baseMiddle},
+}};
 
-constexpr std::array kGridLefts{11, 191, 371, 511};
-constexpr int kGridTop = 351;
-constexpr int kGridCells = 3;
-constexpr int kGridCellWidth = 40;
-constexpr int kGridCellHeight = 32;
-
-constexpr PixelPoint kYinYangCentre{624, 15};
 constexpr double kYinYangRadius = 15.5;  // a 31-pixel disc around the centre pixel
-constexpr PixelPoint kLightDot{617, 15};
-constexpr PixelPoint kDarkDot{631, 15};
+// The two dots lie on the middle line, 7 pixels either side of the centre.
+constexpr PixelPoint kLightDot{kYinYangCentre.x - 7, kYinYangCentre.y};
+constexpr PixelPoint kDarkDot{kYinYangCentre.x + 7, kYinYangCentre.y};
+
+PixelPoint Pixel(ChartPoint at) { return {at.x, at.y}; }
 
 void PaintGrid(BackgroundPainter& painter, int left) {
-  const int right = left + kGridCells * kGridCellWidth;
-  const int bottom = kGridTop + kGridCells * kGridCellHeight;
-  for (int i = 0; i <= kGridCells; ++i) {
-    const int y = kGridTop + i * kGridCellHeight;
-    const int x = left + i * kGridCellWidth;
+  const DigitGridLayout& grid = kDigitGrids;
+  const int right = left + grid.cells * grid.cellWidth;
+  const int bottom = grid.top + grid.cells * grid.cellHeight;
+  for (int i = 0; i <= grid.cells; ++i) {
+    const int y = grid.top + i * grid.cellHeight;
+    const int x = left + i * grid.cellWidth;
     painter.Line({left, y}, {right, y});
-    painter.Line({x, kGridTop}, {x, bottom});
+    painter.Line({x, grid.top}, {x, bottom});
   }
 }
 
@@ -119,7 +77,7 @@ void AddGlyph(std::vector<PixelPoint>& pixels, std::span<const std::uint8_t> row
   }
 }
 
-std::vector<PixelPoint> CaptionPixels(const BitmapFont& face, const Caption& caption) {
+std::vector<PixelPoint> CaptionPixels(const BitmapFont& face, const ChartCaption& caption) {
   std::vector<PixelPoint> pixels;
   PixelPoint cell{caption.at.x, caption.at.y - CapTopRow(face)};
   for (const char character : caption.text) {
@@ -171,9 +129,11 @@ std::vector<PixelPoint> YinYangPixels() {
 }  // namespace
 
 void PaintBackground(BackgroundPainter& painter) {
-  for (const Caption& caption : kCaptions) painter.Shape(CaptionPixels(CaptionFace(), caption));
-  for (const Line& line : kLines) painter.Line(line.from, line.to);
-  for (const int left : kGridLefts) PaintGrid(painter, left);
+  for (const ChartCaption& caption : kBackgroundCaptions) {
+    painter.Shape(CaptionPixels(CaptionFace(), caption));
+  }
+  for (const ChartLine& line : kLines) painter.Line(Pixel(line.from), Pixel(line.to));
+  for (const int left : kDigitGrids.lefts) PaintGrid(painter, left);
   painter.Shape(YinYangPixels());
 }
 

@@ -4,6 +4,10 @@
 #include "chart/ChartWalk.h"
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
+#include "records/HeaderDate.h"
+
+// The right column (childhood, youth and maturity, the year of change, the four periods,
+// the yearly vibration and the growth tarot) and the pinnacle triangle with the challenges.
 
 namespace numchart {
 namespace {
@@ -46,12 +50,13 @@ std::string ReducedPair(std::int32_t earlier, std::int32_t later) {
 
 void DrawYearlyVibration(ChartWalk& walk) {
   const std::int32_t sum = WrappedSum(walk.day, walk.month, walk.inputs.currentYear);
-  walk.Text(580, 303, ReducedPair(ReduceToDigit(WrappedSum(sum, -1)), ReduceToDigit(sum)));
+  walk.Text(kYearlyVibrationRow.textAt,
+            ReducedPair(ReduceToDigit(WrappedSum(sum, -1)), ReduceToDigit(sum)));
 }
 
 void DrawGrowthTarot(ChartWalk& walk) {
   const std::int32_t sum = WrappedSum(walk.inputs.currentYear, walk.day, walk.month);
-  walk.Text(580, 319, ReducedPair(ReduceTo22(WrappedSum(sum, -1)), ReduceTo22(sum)));
+  walk.Text(kGrowthTarotRow.textAt, ReducedPair(ReduceTo22(WrappedSum(sum, -1)), ReduceTo22(sum)));
 }
 
 // The "." record is found past the "]" record, beyond the dots of the header.
@@ -60,9 +65,8 @@ void DrawYearOfChangeAndPeriods(ChartWalk& walk) {
   buffer.SetCursor(0);
   if (!walk.Find(']') || !walk.Find('.')) return;
   const std::int32_t firstPeriodEnd = buffer.ReadNumber();
-  walk.Text(536, 206,
-            "r." + Decimal(WrappedSum(walk.year, firstPeriodEnd)) + ", " + Decimal(firstPeriodEnd) +
-                "r.");
+  walk.Text(kYearOfChangeRow.textAt, "r." + Decimal(WrappedSum(walk.year, firstPeriodEnd)) + ", " +
+                                         Decimal(firstPeriodEnd) + "r.");
   for (int period = 1; period <= 4; ++period) {
     if (!walk.Find(':')) return;
     const std::int32_t age = buffer.ReadNumber();
@@ -73,37 +77,31 @@ void DrawYearOfChangeAndPeriods(ChartWalk& walk) {
     std::string text = Decimal(period) + ". od r." + Decimal(WrappedSum(walk.year, age)) + " - " +
                        Decimal(age) + "r.: " + Decimal(pinnacle);
     if (raw != pinnacle) text += "(" + Decimal(raw) + ")";
-    walk.Text(430, 238 + 16 * (period - 1), text);
+    walk.Text(LifeCycleLineAt(period), text);
   }
 }
 
 void DrawPeriodNumbers(ChartWalk& walk) {
-  walk.Text(576, 158, BaseText(walk.month));
-  walk.Text(576, 174, BaseText(walk.day));
-  walk.Text(576, 190, BaseText(ReduceYear(walk.year)));
+  walk.Text(kChildhoodRow.textAt, BaseText(walk.month));
+  walk.Text(kYouthRow.textAt, BaseText(walk.day));
+  walk.Text(kMaturityRow.textAt, BaseText(ReduceYear(walk.year)));
 }
 
 std::string DrawTriangleAndChallenges(ChartWalk& walk) {
-  WorkBuffer& buffer = walk.buffer();
-  buffer.SetCursor(0);
-  const std::int32_t day = buffer.ReadNumber();
-  buffer.ReadByte();
-  const std::int32_t month = buffer.ReadNumber();
-  buffer.ReadByte();
-  const std::int32_t year = buffer.ReadNumber();
-  const TriangleBases bases = BasesOf(day, month, year);
+  const HeaderDate date = ReadHeaderDate(walk.buffer());
+  const TriangleBases bases = BasesOf(date.day, date.month, date.year);
 
-  walk.CentredText(465, 141, BaseText(month));
-  walk.CentredText(527, 141, BaseText(day));
+  walk.CentredText(kMonthBase, BaseText(date.month));
+  walk.CentredText(kDayBase, BaseText(date.day));
   const std::string label = ChallengeLabel(bases);
-  walk.CentredText(589, 141, BaseText(bases.yearSum));
+  walk.CentredText(kYearBase, BaseText(bases.yearSum));
 
   const std::int32_t first = ReduceToDigit(WrappedSum(bases.month, bases.day));
   const std::int32_t second = ReduceToDigit(WrappedSum(bases.yearSum, bases.day));
-  walk.CentredText(496, 100, Decimal(first));
-  walk.CentredText(558, 100, Decimal(second));
-  walk.CentredText(527, 54, Decimal(ReduceToDigit(first + second)));
-  walk.CentredText(527, 8, Decimal(ReduceToDigit(WrappedSum(bases.month, bases.yearSum))));
+  walk.CentredText(kFirstPinnacle, Decimal(first));
+  walk.CentredText(kSecondPinnacle, Decimal(second));
+  walk.CentredText(kThirdPinnacle, Decimal(ReduceToDigit(first + second)));
+  walk.CentredText(kFourthPinnacle, Decimal(ReduceToDigit(WrappedSum(bases.month, bases.yearSum))));
   return label;
 }
 
