@@ -65,15 +65,21 @@ constexpr std::array<OutputKind, 9> kOutputKinds{{
     {"svg", &CliOptions::outputPath, "chart.svg", ChartFormat::kSvg},
 }};
 
+// Options asking for this kind of output alone, in place of an old file at the target.
+CliOptions OptionsReplacing(const OutputKind& kind, const fs::path& target) {
+  testing::WriteTestFile(target, "old");
+  CliOptions options;
+  options.*kind.path = target.string();
+  return options;
+}
+
 // Every kind of output goes through the whole-file writer: a write cut short by the file-size
 // limit (SIGXFSZ ignored) fails naming the file, keeps the old file and leaves no temporary.
 TEST_F(CliOutputsTest, AWriteCutByTheFileSizeLimitKeepsTheOldFile) {
   for (const OutputKind& kind : kOutputKinds) {
     SCOPED_TRACE(kind.name);
     const fs::path target = directory_ / kind.file;
-    testing::WriteTestFile(target, "old");
-    CliOptions options;
-    options.*kind.path = target.string();
+    const CliOptions options = OptionsReplacing(kind, target);
     const auto before = testing::Snapshot(directory_);
     try {
       const testing::ScopedFileSizeLimit limit(4);
@@ -93,10 +99,7 @@ TEST_F(CliOutputsTest, EveryKindReplacesTheOldFile) {
   for (const OutputKind& kind : kOutputKinds) {
     SCOPED_TRACE(kind.name);
     const fs::path target = directory_ / kind.file;
-    testing::WriteTestFile(target, "old");
-    CliOptions options;
-    options.*kind.path = target.string();
-    WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_);
+    WriteRequestedOutputs(OptionsReplacing(kind, target), kind.chartFormat, *result_, *frontEnd_);
     EXPECT_GT(fs::file_size(target), 4u);
   }
   EXPECT_EQ(testing::ReadWholeFile(directory_ / "label.txt"), "Uskalia: 4,1,3,3\n");
