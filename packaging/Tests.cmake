@@ -12,7 +12,7 @@ numchart_validate(packaging_desktop_file desktop-file-validate
 set_tests_properties(packaging_desktop_file PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
 numchart_validate(packaging_metainfo appstreamcli validate --no-net
   ${CMAKE_CURRENT_SOURCE_DIR}/sk.numchart.numchart.metainfo.xml)
-numchart_validate(packaging_man_page groff -man -Tutf8 -ww -z ${man_page})
+numchart_validate(packaging_man_page groff -man -Tutf8 -ww -z ${CMAKE_CURRENT_BINARY_DIR}/numchart-cli.1)
 set_tests_properties(packaging_man_page PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error")
 
 include(server/ServerTests.cmake)

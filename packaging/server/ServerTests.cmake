@@ -1,5 +1,5 @@
 # Checks of the server's man page and systemd unit with their tools, skipped where missing.
-numchart_validate(packaging_server_man_page groff -man -Tutf8 -ww -z ${server_man_page})
+numchart_validate(packaging_server_man_page groff -man -Tutf8 -ww -z ${CMAKE_CURRENT_BINARY_DIR}/numchart-server.1)
 set_tests_properties(packaging_server_man_page PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error")
 # systemd-analyze wants the program the unit starts: the copy it checks starts this build's.
 add_test(NAME packaging_server_unit

@@ -8,6 +8,9 @@ readonly wait_limit=60 # seconds for anything the tests wait for
 # chart screen shows it; on the input screen, also while a run draws, the place is empty.
 readonly tlac_geometry=75x25+97+512
 readonly tlac_centre=(134 524)
+# The chart label Image inside the window's client area, cropped by the scripts.
+# shellcheck disable=SC2034 # used by the scripts that source this file
+readonly chart_geometry=640x480+16+8
 
 # shellcheck source=SCRIPTDIR/../support/script-lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/script-lib.sh"

@@ -13,8 +13,6 @@ set -euo pipefail
   exit 2
 }
 app=$1 cli=$2 closer=$3 work=$4
-# The chart label Image inside the window's client area (the form's control table).
-readonly chart_geometry=640x480+16+8
 # shellcheck source=SCRIPTDIR/e2e-lib.sh
 source "$(dirname "$0")/e2e-lib.sh"
 trap stop_processes EXIT

@@ -14,7 +14,6 @@ set -euo pipefail
 }
 app=$1 cli=$2 closer=$3 work=$4
 # Positions inside the window's client area (the form's control table).
-readonly chart_geometry=640x480+16+8
 readonly uloz_centre=(526 524)
 readonly dialog_title='^Ulozit obrazok$'
 # The picture already in the folder, in a colour the window never uses.
