@@ -7,11 +7,10 @@
 #include "cli/CliErrors.h"
 #include "cli/FieldTexts.h"
 #include "cli/OffscreenFrontEnd.h"
-#include "cli/ShortLivedDirectory.h"
+#include "cli/OffscreenRun.h"
 #include "output/ChartFileWriter.h"
 #include "output/WholeFileWriter.h"
 #include "records/RecordFiles.h"
-#include "records/RunContext.h"
 #include "records/Windows1250.h"
 #include "run/Run.h"
 
@@ -43,13 +42,10 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
     outcome = Refused(outcome, AlreadyThereMessage(outcome.fileName));
     return;
   }
-  RunContext context;
   OffscreenFrontEnd frontEnd(
       background, [&](const std::string& message) { outcome.messages.push_back(message); },
       IsVectorFormat(settings.format));
-  const ShortLivedDirectory directory;
-  const RunResult result = PerformRun(
-      context, fields, {directory.path(), settings.today.year, settings.today.stamp}, frontEnd);
+  const RunResult result = RunOffscreen(fields, settings.today, frontEnd);
   if (result.refused) {
     outcome.state = RowState::kRefused;
     return;

@@ -13,8 +13,8 @@
 #include "cli/CliOutputs.h"
 #include "cli/FieldTexts.h"
 #include "cli/OffscreenFrontEnd.h"
+#include "cli/OffscreenRun.h"
 #include "cli/QtStart.h"
-#include "cli/ShortLivedDirectory.h"
 #include "cli/TodayOption.h"
 #include "output/ChartFileWriter.h"
 #include "painting/Background.h"
@@ -49,12 +49,9 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
   const auto application = StartQt(argc, argv);
-  RunContext context;
   OffscreenFrontEnd frontEnd(
       MakeBackground(), [](const std::string& message) { std::cerr << message << '\n'; }, true);
-  const ShortLivedDirectory directory;
-  const RunResult result =
-      PerformRun(context, fields, {directory.path(), today.year, today.stamp}, frontEnd);
+  const RunResult result = RunOffscreen(fields, today, frontEnd);
   if (result.refused) return kStatusRefused;
   WriteRequestedOutputs(options, format, result, frontEnd);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;

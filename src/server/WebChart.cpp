@@ -4,8 +4,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/OffscreenFrontEnd.h"
-#include "cli/ShortLivedDirectory.h"
-#include "records/RunContext.h"
+#include "cli/OffscreenRun.h"
 #include "records/Windows1250.h"
 #include "run/Run.h"
 
@@ -18,12 +17,9 @@ constexpr DateFieldNames kDateFields{"Den narodenia", "Mesiac narodenia", "Rok n
 void Draw(const FieldTexts& texts, const Today& today, const QImage& background,
           const std::filesystem::path& shortLivedParent, WebChart& chart) {
   const RunFields fields = ToRunFields(texts, kDateFields);
-  RunContext context;
   OffscreenFrontEnd frontEnd(
       background, [&](const std::string& message) { chart.messages.push_back(message); }, true);
-  const ShortLivedDirectory directory(shortLivedParent);
-  const RunResult result =
-      PerformRun(context, fields, {directory.path(), today.year, today.stamp}, frontEnd);
+  const RunResult result = RunOffscreen(fields, today, frontEnd, shortLivedParent);
   if (result.refused) {
     chart.state = WebChart::State::kRefused;
     return;
