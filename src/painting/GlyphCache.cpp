@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "painting/ChartFont.h"
+#include "painting/PixelFill.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
@@ -140,19 +141,6 @@ const Glyphs& OtherFaceGlyphs() {
   return glyphs;
 }
 
-// Nothing for an empty range, as for a stretch whose characters have no cells.
-void FillRows(QImage& image, int left, int right, int top, int bottom, QRgb colour) {
-  left = std::max(left, 0);
-  right = std::min(right, image.width());
-  top = std::max(top, 0);
-  bottom = std::min(bottom, image.height());
-  if (left >= right) return;
-  for (int y = top; y < bottom; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill(row + left, row + right, colour);
-  }
-}
-
 // A character without width (a line break) takes no face of its own: it never parts a
 // stretch.
 bool SameStretch(const CachedGlyph& glyph, bool fallback) {
@@ -200,7 +188,8 @@ int GlyphCache::TextWidth(std::string_view text) const {
 int GlyphCache::PaintStretch(QImage& image, int x, int y, std::string_view stretch, int cellTop,
                              int cellBottom, QRgb colour) const {
   const int stretchWidth = RunWidth(stretch);
-  FillRows(image, x, x + stretchWidth, y + cellTop, y + cellBottom, kPaper);
+  // A stretch whose characters have no cells fills nothing.
+  FillPixels(image, x, y + cellTop, x + stretchWidth, y + cellBottom, kPaper);
   const int width = image.width();
   const int height = image.height();
   const auto stride = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(QRgb);

@@ -1,9 +1,9 @@
 #include "painting/QImageCanvas.h"
 
 #include <QColor>
-#include <algorithm>
 
 #include "painting/GlyphCache.h"
+#include "painting/PixelFill.h"
 
 namespace numchart {
 namespace {
@@ -36,15 +36,7 @@ void QImageCanvas::SetBrushColor(Color color) { brushColor_ = ToQRgb(color); }
 void QImageCanvas::SetPenColor(Color) {}
 
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, image_.width());
-  bottom = std::min(bottom, image_.height());
-  if (right <= left) return;
-  for (int y = top; y < bottom; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(row + left, row + right, brushColor_);
-  }
+  FillPixels(image_, left, top, right, bottom, brushColor_);
 }
 
 }  // namespace numchart

@@ -16,10 +16,19 @@ namespace {
 
 QColor ToQColor(Color color) { return QColor(color.red, color.green, color.blue); }
 
-// The cell of the picture's text, measured as the picture measures it.
-QFontMetrics PictureMetrics() {
-  static const QImage picture(1, 1, QImage::Format_RGB32);
-  return QFontMetrics(ChartFont(), &picture);
+struct TextCell {
+  int ascent;
+  int height;
+};
+
+// The cell of the picture's text, measured once as the picture measures it.
+const TextCell& PictureTextCell() {
+  static const TextCell cell = [] {
+    const QImage picture(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(ChartFont(), &picture);
+    return TextCell{metrics.ascent(), metrics.height()};
+  }();
+  return cell;
 }
 
 QFont OutlineFont() {
@@ -36,8 +45,8 @@ QFont OutlineFont() {
 VectorCanvas::VectorCanvas(QPainter& painter)
     : painter_(painter),
       font_(OutlineFont()),
-      ascent_(PictureMetrics().ascent()),
-      cellHeight_(PictureMetrics().height()),
+      ascent_(PictureTextCell().ascent),
+      cellHeight_(PictureTextCell().height),
       fontColor_(ToQColor(kBlack)),
       brushColor_(ToQColor(kWhite)) {}
 
