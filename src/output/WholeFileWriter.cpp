@@ -38,6 +38,9 @@ class TemporaryFile {
  private:
   void Create();
   void MoveBesideExisting();
+  [[noreturn]] void ThrowTargetExists() const {
+    throw TargetExistsError(FileErrorText(target_, "zapisat", "uz existuje"));
+  }
 
   std::filesystem::path target_;
   std::filesystem::path path_;
@@ -87,7 +90,7 @@ void TemporaryFile::MoveOntoTarget(bool replaceExisting) {
     path_.clear();
     return;
   }
-  if (errno == EEXIST) throw TargetExistsError(FileErrorText(target_, "zapisat", "uz existuje"));
+  if (errno == EEXIST) ThrowTargetExists();
   // File systems without RENAME_NOREPLACE: a hard link refuses an existing name just as well.
   if (errno == EINVAL || errno == ENOSYS) return MoveBesideExisting();
   ThrowFileError(target_, "zapisat", errno);
@@ -95,7 +98,7 @@ void TemporaryFile::MoveOntoTarget(bool replaceExisting) {
 
 void TemporaryFile::MoveBesideExisting() {
   if (::link(path_.c_str(), target_.c_str()) != 0) {
-    if (errno == EEXIST) throw TargetExistsError(FileErrorText(target_, "zapisat", "uz existuje"));
+    if (errno == EEXIST) ThrowTargetExists();
     ThrowFileError(target_, "zapisat", errno);
   }
   ::unlink(path_.c_str());
