@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "cli/QtStart.h"
+#include "offscreen/QtStart.h"
 
 // Fonts and painting need the application object, as in numchart-cli.
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ChartFixture.h"
-#include "cli/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenFrontEnd.h"
 #include "output/JpegWriter.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"

@@ -1,16 +1,16 @@
 #include "ChartFixture.h"
 
-#include "cli/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenFrontEnd.h"
 #include "painting/Background.h"
 #include "records/Records.h"
 
 namespace numchart::bench {
 
 // The fields as the run has them after its checks: upper-cased.
-RunFields WorkedExample() { return {"7", "3", "1968", "JAN NOVAK", "KRAL", "10:30", "BRATISLAVA"}; }
+RunFields WorkedExample() { return {"7", "3", "1968", "JAN NOVAK", "KRAL", "10:30", "BRATISLAVA", ""}; }
 
 RunSettings SettingsIn(const ShortLivedDirectory& directory) {
-  return {directory.path(), 2025, "07.03.2025"};
+  return {directory.path(), 2025, "07.03.2025", "2025-03-07"};
 }
 
 void CalculateBeforeDrawing(RunContext& context, const RunSettings& settings, RunHooks& hooks) {

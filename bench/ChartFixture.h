@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chart/DrawChart.h"
-#include "cli/ShortLivedDirectory.h"
+#include "offscreen/ShortLivedDirectory.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
 #include "run/Run.h"

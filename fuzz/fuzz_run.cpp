@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
   RunContext context;
   FuzzFrontEnd frontEnd;
-  const RunResult result = PerformRun(context, fields, {directory, 2025, "7.3.2025"}, frontEnd);
+  const RunResult result = PerformRun(context, fields, {directory, 2025, "7.3.2025", ""}, frontEnd);
   // A refusal says why and begins no chart; anything else draws one. Neither leaves a file.
   if (result.refused) {
     Require(frontEnd.messages == 1 && frontEnd.chartsBegun == 0);

@@ -5,13 +5,13 @@
 
 #include "cli/BatchFileNames.h"
 #include "cli/CliErrors.h"
-#include "cli/FieldTexts.h"
-#include "cli/OffscreenFrontEnd.h"
-#include "cli/OffscreenRun.h"
+#include "offscreen/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenRun.h"
 #include "output/ChartFileWriter.h"
 #include "output/WholeFileWriter.h"
 #include "records/RecordFiles.h"
 #include "records/Windows1250.h"
+#include "run/FieldTexts.h"
 #include "run/Run.h"
 
 namespace numchart {
@@ -71,8 +71,8 @@ RowOutcome RunBatchRow(const BatchRow& row, const BatchSettings& settings,
                                    ExtensionOf(settings.format));
   if (row.problem) return Refused(outcome, *row.problem);
   try {
-    MakeChart(ToRunFields(row.texts, kDateColumns), settings, background, outcome);
-  } catch (const UsageError& error) {
+    MakeChart(ToRunFields(row.texts, FieldNaming::kColumn), settings, background, outcome);
+  } catch (const MalformedField& error) {
     return Refused(outcome, error.what());
   } catch (const RefusedInput& error) {
     return Refused(outcome, error.what());

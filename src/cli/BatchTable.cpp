@@ -6,30 +6,16 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
-#include <variant>
 
 #include "cli/CliErrors.h"
 
 namespace numchart {
 namespace {
 
-using DateCell = std::optional<std::string> FieldTexts::*;
-using TextCell = std::string FieldTexts::*;
+// A column every batch file must have; the year of the chart may be left out.
+constexpr bool IsRequired(const FieldSpec& field) { return field.kind != FieldKind::kYearOfChart; }
 
-struct Column {
-  std::string_view name;
-  std::variant<DateCell, TextCell> cell;
-};
-
-constexpr std::array<Column, 7> kColumns{{
-    {"day", &FieldTexts::day},
-    {"month", &FieldTexts::month},
-    {"year", &FieldTexts::year},
-    {"name", &FieldTexts::name},
-    {"birth_surname", &FieldTexts::birthSurname},
-    {"hour", &FieldTexts::hour},
-    {"place", &FieldTexts::place},
-}};
+constexpr std::size_t kNotThere = static_cast<std::size_t>(-1);
 
 std::string HeaderName(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -39,24 +25,30 @@ std::string HeaderName(std::string_view text) {
   return name;
 }
 
-// Where each column of kColumns stands in the records.
-std::array<std::size_t, kColumns.size()> ColumnPlaces(const std::vector<CsvRecord>& records) {
+using ColumnPlaces = std::array<std::size_t, kFields.size()>;
+
+// Where the column of each field stands in the records; kNotThere for an optional one left out.
+ColumnPlaces PlacesOfColumns(const std::vector<CsvRecord>& records) {
   std::vector<std::string> header;
   if (!records.empty())
     std::ranges::transform(records.front(), std::back_inserter(header), HeaderName);
-  std::array<std::size_t, kColumns.size()> places{};
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    const std::string_view name = kColumns[i].name;
+  ColumnPlaces places{};
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    const std::string_view name = kFields[i].key;
     const auto count = std::ranges::count(header, name);
-    if (count == 0) throw UsageError("V hlavicke suboru chyba stlpec " + std::string(name) + "!");
+    if (count == 0 && IsRequired(kFields[i])) {
+      throw UsageError("V hlavicke suboru chyba stlpec " + std::string(name) + "!");
+    }
     if (count > 1) throw UsageError("Stlpec " + std::string(name) + " je v hlavicke dvakrat!");
-    places[i] = static_cast<std::size_t>(std::ranges::find(header, name) - header.begin());
+    places[i] = count == 0
+                    ? kNotThere
+                    : static_cast<std::size_t>(std::ranges::find(header, name) - header.begin());
   }
   return places;
 }
 
 BatchRow RowFrom(const CsvRecord& record, int number, std::size_t headerSize,
-                 const std::array<std::size_t, kColumns.size()>& places) {
+                 const ColumnPlaces& places) {
   BatchRow row;
   row.number = number;
   if (record.size() != headerSize) {
@@ -64,13 +56,8 @@ BatchRow RowFrom(const CsvRecord& record, int number, std::size_t headerSize,
                   std::to_string(headerSize) + "!";
     return row;
   }
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    const std::string& cell = record[places[i]];
-    if (const auto* date = std::get_if<DateCell>(&kColumns[i].cell)) {
-      row.texts.*(*date) = cell;
-    } else {
-      row.texts.*std::get<TextCell>(kColumns[i].cell) = cell;
-    }
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (places[i] != kNotThere) SetText(row.texts, kFields[i], record[places[i]]);
   }
   return row;
 }
@@ -78,7 +65,7 @@ BatchRow RowFrom(const CsvRecord& record, int number, std::size_t headerSize,
 }  // namespace
 
 std::vector<BatchRow> BatchRowsFrom(const std::vector<CsvRecord>& records) {
-  const auto places = ColumnPlaces(records);
+  const auto places = PlacesOfColumns(records);
   std::vector<BatchRow> rows;
   for (std::size_t i = 1; i < records.size(); ++i) {
     rows.push_back(RowFrom(records[i], static_cast<int>(i), records.front().size(), places));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CsvReader.h"
-#include "cli/FieldTexts.h"
+#include "run/FieldTexts.h"
 
 namespace numchart {
 
@@ -17,8 +17,9 @@ struct BatchRow {
 };
 
 // The rows of a batch file whose first record names the columns day, month, year, name,
-// birth_surname, hour and place (in any order, case and surrounding blanks ignored; other
-// columns are passed over). Throws UsageError when one is missing or named twice.
+// birth_surname, hour and place, and maybe forecast_year (in any order, case and surrounding
+// blanks ignored; other columns are passed over). Throws UsageError when one is missing or named
+// twice.
 std::vector<BatchRow> BatchRowsFrom(const std::vector<CsvRecord>& records);
 
 }  // namespace numchart

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "run/FieldErrors.h"
+
 namespace numchart {
 
 // Exit statuses of numchart-cli.
@@ -15,12 +17,6 @@ enum CliStatus : int {
 
 // The command line itself is wrong: the message is followed by the usage text.
 class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The texts cannot go to a run at all (a character windows-1250 cannot hold).
-class RefusedInput : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -27,22 +27,16 @@ const char* const kCliUsage =
 namespace {
 
 using TextMember = std::string CliOptions::*;
-using DateMember = std::optional<std::string> CliOptions::*;
 using FlagMember = bool CliOptions::*;
+using FieldOption = const FieldSpec*;
 
 struct OptionSpec {
   std::string_view name;
-  std::variant<TextMember, DateMember, FlagMember> target;
+  std::variant<TextMember, FlagMember, FieldOption> target;
 };
 
-constexpr std::array<OptionSpec, 22> kOptions{{
-    {"--day", &CliOptions::day},
-    {"--month", &CliOptions::month},
-    {"--year", &CliOptions::year},
-    {"--name", &CliOptions::name},
-    {"--birth-surname", &CliOptions::birthSurname},
-    {"--hour", &CliOptions::hour},
-    {"--place", &CliOptions::place},
+// The options beside the fields'.
+constexpr std::array<OptionSpec, 15> kOtherOptions{{
     {"--today", &CliOptions::today},
     {"--records", &CliOptions::recordsPath},
     {"--vydata", &CliOptions::vydataPath},
@@ -59,6 +53,16 @@ constexpr std::array<OptionSpec, 22> kOptions{{
     {"--version", &CliOptions::version},
     {"-h", &CliOptions::help},
 }};
+
+// Every option: the fields' first, in their order, then the others.
+constexpr auto kOptions = [] {
+  std::array<OptionSpec, kFields.size() + kOtherOptions.size()> options{};
+  for (std::size_t i = 0; i < kFields.size(); ++i) options[i] = {kFields[i].cliOption, &kFields[i]};
+  for (std::size_t i = 0; i < kOtherOptions.size(); ++i) {
+    options[kFields.size() + i] = kOtherOptions[i];
+  }
+  return options;
+}();
 
 }  // namespace
 
@@ -96,7 +100,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
     if (const auto* text = std::get_if<TextMember>(&spec->target)) {
       parse.options.*(*text) = std::move(value);
     } else {
-      parse.options.*std::get<DateMember>(spec->target) = std::move(value);
+      SetText(parse.options.texts, *std::get<FieldOption>(spec->target), std::move(value));
     }
   }
   return parse;

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "run/FieldTable.h"
+
 namespace numchart {
 
 // What the command line asked for; texts as given (UTF-8).
 struct CliOptions {
-  std::optional<std::string> day, month, year;  // left out: a field never focused
-  std::string name, birthSurname, hour, place;
+  FieldTexts texts;
   std::string today;  // YYYY-MM-DD, empty for the system clock
   std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath;
   std::string batchPath, outDir, format, jobs;  // a batch: format and jobs unchecked here

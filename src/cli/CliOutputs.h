@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cli/CliOptions.h"
-#include "cli/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenFrontEnd.h"
 #include "output/ChartFileWriter.h"
 #include "run/Run.h"
 

@@ -11,14 +11,14 @@
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutputs.h"
-#include "cli/FieldTexts.h"
-#include "cli/OffscreenFrontEnd.h"
-#include "cli/OffscreenRun.h"
-#include "cli/QtStart.h"
 #include "cli/TodayOption.h"
+#include "offscreen/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenRun.h"
+#include "offscreen/QtStart.h"
 #include "output/ChartFileWriter.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
+#include "run/FieldTexts.h"
 #include "run/Run.h"
 
 namespace numchart {
@@ -39,13 +39,8 @@ std::optional<ChartFormat> PictureFormatOf(const std::string& path) {
   throw UsageError("Volba --output berie subor .jpg, .jpeg, .png, .pdf alebo .svg!");
 }
 
-FieldTexts TextsOf(const CliOptions& options) {
-  return {options.day,          options.month, options.year, options.name,
-          options.birthSurname, options.hour,  options.place};
-}
-
 int RunOne(const CliOptions& options, int& argc, char** argv) {
-  const RunFields fields = ToRunFields(TextsOf(options), kDateOptions);
+  const RunFields fields = ToRunFields(options.texts, FieldNaming::kOption);
   const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
   const auto application = StartQt(argc, argv);
@@ -74,6 +69,9 @@ int RunCli(int argc, char** argv) {
     if (AsksForBatch(parse.options)) return RunBatch(parse.options, argc, argv);
     return RunOne(parse.options, argc, argv);
   } catch (const UsageError& error) {
+    std::cerr << error.what() << '\n' << kCliUsage;
+    return kStatusUsage;
+  } catch (const MalformedField& error) {
     std::cerr << error.what() << '\n' << kCliUsage;
     return kStatusUsage;
   } catch (const RefusedInput& error) {

@@ -5,47 +5,25 @@
 
 #include "records/Bytes.h"
 #include "records/ScratchText.h"
+#include "run/FieldTable.h"
 
 namespace numchart {
 namespace {
 
 constexpr std::string_view kTagCharacters = "#()!@$*^&<>?+=[]~|";
 
-struct FieldLimit {
-  const std::string RunFields::*field;
-  std::size_t maximum;
-  const char* message;
-};
+// The names go into the header: a record tag in one would be found before its own record.
+constexpr std::array kNameFields{&FieldOf("name"), &FieldOf("birth_surname")};
 
-// The date fields hold as many characters as the window lets a person type; the texts that
-// pass through the scratch list hold as many as it has entries.
-constexpr std::array<FieldLimit, 6> kFieldLimits{{
-    {&RunFields::day, 2, "Den narodenia ma najviac 2 cislice!"},
-    {&RunFields::month, 2, "Mesiac narodenia ma najviac 2 cislice!"},
-    {&RunFields::year, 4, "Rok narodenia ma najviac 4 cislice!"},
-    {&RunFields::fullName, ScratchText::kCapacity, "Meno a priezvisko ma najviac 100 znakov!"},
-    {&RunFields::birthSurname, ScratchText::kCapacity, "Rodne priezvisko ma najviac 100 znakov!"},
-    {&RunFields::hour, ScratchText::kCapacity, "Hodina narodenia ma najviac 100 znakov!"},
-}};
-
-struct NameField {
-  const std::string RunFields::*field;
-  const char* caption;
-};
-
-constexpr std::array<NameField, 2> kNameFields{{
-    {&RunFields::fullName, "Meno a priezvisko"},
-    {&RunFields::birthSurname, "Rodne priezvisko"},
-}};
-
-std::optional<std::string> ForbiddenCharacter(const std::string& text, const char* caption) {
+std::optional<std::string> ForbiddenCharacter(const std::string& text, std::string_view caption) {
   for (char c : text) {
     const int b = ByteValue(c);
     if (b < ' ') {
-      return "Riadiaci znak (kod " + Decimal(b) + ") v poli " + caption + " nie je dovoleny!";
+      return "Riadiaci znak (kod " + Decimal(b) + ") v poli " + std::string(caption) +
+             " nie je dovoleny!";
     }
     if (kTagCharacters.find(c) != std::string_view::npos) {
-      return std::string("Znak ") + c + " v poli " + caption + " nie je dovoleny!";
+      return std::string("Znak ") + c + " v poli " + std::string(caption) + " nie je dovoleny!";
     }
   }
   return std::nullopt;
@@ -68,15 +46,26 @@ std::size_t LetterRecordLength(const RunFields& fields) {
   return CountLetters(name) + (split ? 1 : 0) + CountLetters(fields.birthSurname) + 2;
 }
 
+// Empty (this year) or a year of 1900 to 2200 in digits.
+bool IsYearOfChart(const std::string& text) {
+  if (text.empty()) return true;
+  if (text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int year = std::stoi(text);
+  return year >= kFirstYearOfChart && year <= kLastYearOfChart;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckFields(const RunFields& fields) {
-  for (const FieldLimit& limit : kFieldLimits) {
-    if ((fields.*limit.field).size() > limit.maximum) return limit.message;
+  for (const FieldSpec& field : kFields) {
+    if (!field.tooLong.empty() && (fields.*field.runText).size() > field.maxLength) {
+      return std::string(field.tooLong);
+    }
   }
-  for (const NameField& name : kNameFields) {
-    if (auto message = ForbiddenCharacter(fields.*name.field, name.caption)) return message;
+  for (const FieldSpec* name : kNameFields) {
+    if (auto message = ForbiddenCharacter(fields.*name->runText, name->caption)) return message;
   }
+  if (!IsYearOfChart(fields.forecastYear)) return kBadYearOfChartMessage;
   if (LetterRecordLength(fields) > static_cast<std::size_t>(ScratchText::kCapacity)) {
     return "Meno a rodne priezvisko su spolu pridlhe (najviac 97 pismen)!";
   }

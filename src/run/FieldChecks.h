@@ -9,6 +9,11 @@
 namespace numchart {
 
 inline constexpr const char* kNameWithoutBlankMessage = "Zadane vstupne udaje su chybne!";
+inline constexpr const char* kBadYearOfChartMessage = "Chybne zadany rok prognozy!";
+
+// The years a chart can be made for.
+inline constexpr int kFirstYearOfChart = 1900;
+inline constexpr int kLastYearOfChart = 2200;
 
 // Why the fields cannot go to the calculation, or nothing when they can. The stores of a
 // run bound the texts, and the record tags must stay out of the names: a tag in the header

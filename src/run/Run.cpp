@@ -84,6 +84,7 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
   RunHooks& hooks = frontEnd;
   RunResult result;
   result.fields = fields;
+  result.day = settings.day;
   if (fields.fullName.find(' ') == std::string::npos) {
     hooks.ShowMessage(kNameWithoutBlankMessage);
     result.refused = true;

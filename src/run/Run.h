@@ -26,6 +26,7 @@ struct RunSettings {
   std::filesystem::path directory;  // where the short-lived files of the run live
   std::int32_t currentYear = 0;
   std::string dateStamp;  // today in the user's short date format, windows-1250
+  std::string day;        // YYYY-MM-DD, the day the chart is made as of
 };
 
 struct RunResult {
@@ -36,6 +37,7 @@ struct RunResult {
   std::string vydata;          // "vydata.123" with the name numbers of its names
   std::string finalBuffer;     // the stream after drawing, with the "~" and "|" records
   std::string label;           // the challenges: "Uskalia: 4,1,3,3"
+  std::string day;             // YYYY-MM-DD, the day the chart is made as of
 };
 
 // The calculation of a run over fields already checked and upper-cased: the header, the hour

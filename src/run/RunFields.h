@@ -13,6 +13,7 @@ struct RunFields {
   std::string birthSurname;
   std::string hour;
   std::string place;
+  std::string forecastYear;  // the year of the chart; empty: this year
 };
 
 }  // namespace numchart

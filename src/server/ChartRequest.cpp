@@ -11,27 +11,6 @@
 namespace numchart {
 namespace {
 
-struct DateKey {
-  const char* key;
-  std::optional<std::string> FieldTexts::*field;
-};
-struct TextKey {
-  const char* key;
-  std::string FieldTexts::*field;
-};
-
-constexpr std::array<DateKey, 3> kDateKeys{{
-    {"day", &FieldTexts::day},
-    {"month", &FieldTexts::month},
-    {"year", &FieldTexts::year},
-}};
-constexpr std::array<TextKey, 4> kTextKeys{{
-    {"name", &FieldTexts::name},
-    {"birth_surname", &FieldTexts::birthSurname},
-    {"hour", &FieldTexts::hour},
-    {"place", &FieldTexts::place},
-}};
-
 std::optional<std::string> ValueOf(const DecodedForm& form, std::string_view key) {
   const auto found = form.values.find(key);
   if (found == form.values.end()) return std::nullopt;
@@ -57,9 +36,9 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
   const DecodedForm form = DecodeForm(encoded);
   if (form.problem) return {std::nullopt, *form.problem};
   ChartRequest request;
-  for (const DateKey& date : kDateKeys) request.texts.*date.field = ValueOf(form, date.key);
-  for (const TextKey& text : kTextKeys) {
-    request.texts.*text.field = ValueOf(form, text.key).value_or("");
+  // A date key left out stays a field never focused; any other key left out is empty.
+  for (const FieldSpec& field : kFields) {
+    if (auto value = ValueOf(form, field.key)) SetText(request.texts, field, std::move(*value));
   }
   request.format = ValueOf(form, "format").value_or(std::string(kHtmlFormat));
   request.today = ValueOf(form, "today").value_or("");
@@ -71,10 +50,9 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
 
 std::string FieldsQuery(const FieldTexts& texts) {
   std::string query;
-  for (const DateKey& date : kDateKeys) {
-    if (texts.*date.field) AppendPair(query, date.key, *(texts.*date.field));
+  for (const FieldSpec& field : kFields) {
+    if (IsGiven(texts, field)) AppendPair(query, field.key, TextOf(texts, field));
   }
-  for (const TextKey& text : kTextKeys) AppendPair(query, text.key, texts.*text.field);
   return query;
 }
 

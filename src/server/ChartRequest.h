@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/FieldTexts.h"
+#include "run/FieldTexts.h"
 #include "run/Today.h"
 
 namespace numchart {

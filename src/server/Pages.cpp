@@ -34,55 +34,34 @@ std::string Input(const char* id, const char* name, const std::string& value, co
          HtmlEscaped(value) + "\" " + extra + ">";
 }
 
-struct DateInput {
-  const char* id;
-  const char* key;
-  const char* caption;
-  const char* extra;
-  std::optional<std::string> FieldTexts::*field;
-};
-
-struct TextInput {
-  const char* id;
-  const char* key;
-  const char* label;  // the window's label
-  std::string FieldTexts::*field;
-};
-
 constexpr const char* kDigits = "inputmode=\"numeric\" pattern=\"[0-9]*\" autocomplete=\"off\"";
 
-constexpr std::array<DateInput, 3> kDateInputs{{
-    {"Input1", "day", "den", "maxlength=\"2\" size=\"2\"", &FieldTexts::day},
-    {"Input2", "month", "mesiac", "maxlength=\"2\" size=\"2\"", &FieldTexts::month},
-    {"Input3", "year", "rok", "maxlength=\"4\" size=\"4\"", &FieldTexts::year},
-}};
-
-// In the window's order, with its labels; the hour before the place.
-constexpr std::array<TextInput, 4> kTextInputs{{
-    {"I_Meno", "name", "Meno a priezvisko:", &FieldTexts::name},
-    {"I_Rodne", "birth_surname", "Rodne priezvisko:", &FieldTexts::birthSurname},
-    {"I_Hodina", "hour", "Hodina PCH:", &FieldTexts::hour},
-    {"I_Mesto", "place", "Miesto narodenia:", &FieldTexts::place},
-}};
-
-std::string DateFields(const FieldTexts& texts) {
-  std::string html = "<fieldset class=\"date\">\n<legend>Datum narodenia:</legend>\n";
-  for (const DateInput& date : kDateInputs) {
-    html += "<span class=\"part\"><label for=\"" + std::string(date.id) + "\">" + date.caption +
-            "</label>" +
-            Input(date.id, date.key, (texts.*date.field).value_or(""),
-                  (std::string(kDigits) + " " + date.extra).c_str()) +
-            "</span>\n";
-  }
-  return html + "</fieldset>\n";
+std::string Attributes(const FieldSpec& field) {
+  if (!TakesDigitsOnly(field)) return "autocomplete=\"off\"";
+  const std::string length = std::to_string(field.maxLength);
+  return std::string(kDigits) + " maxlength=\"" + length + "\" size=\"" + length + "\"";
 }
 
-std::string TextFields(const FieldTexts& texts) {
-  std::string html;
-  for (const TextInput& text : kTextInputs) {
-    html += "<p class=\"field\"><label for=\"" + std::string(text.id) + "\">" + text.label +
-            "</label>" + Input(text.id, text.key, texts.*text.field, "autocomplete=\"off\"") +
-            "</p>\n";
+std::string LabelledInput(const FieldTexts& texts, const FieldSpec& field) {
+  const std::string id(field.objectName);
+  return "<label for=\"" + id + "\">" + std::string(field.label) + "</label>" +
+         Input(id.c_str(), std::string(field.key).c_str(), TextOf(texts, field),
+               Attributes(field).c_str());
+}
+
+// The date of birth as one group of three parts, then the other fields, each on its line.
+std::string FieldInputs(const FieldTexts& texts) {
+  std::string html = "<fieldset class=\"date\">\n<legend>Datum narodenia:</legend>\n";
+  for (const FieldSpec& field : kFields) {
+    if (field.kind == FieldKind::kDate) {
+      html += "<span class=\"part\">" + LabelledInput(texts, field) + "</span>\n";
+    }
+  }
+  html += "</fieldset>\n";
+  for (const FieldSpec& field : kFields) {
+    if (field.kind != FieldKind::kDate) {
+      html += "<p class=\"field\">" + LabelledInput(texts, field) + "</p>\n";
+    }
   }
   return html;
 }
@@ -108,8 +87,8 @@ std::string HtmlEscaped(std::string_view text) {
 
 std::string FormPage(const FieldTexts& texts, const std::vector<std::string>& messages) {
   return PageStart(kTitle) + "<h1>" + std::string(kTitle) + "</h1>\n" + Messages(messages) +
-         "<form method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" + DateFields(texts) +
-         TextFields(texts) +
+         "<form method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" +
+         FieldInputs(texts) +
          "<input type=\"hidden\" name=\"format\" value=\"html\">\n"
          "<p class=\"run\"><button id=\"Spust\" type=\"submit\">Prepocitaj</button></p>\n"
          "</form>\n" +

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/FieldTexts.h"
+#include "run/FieldTexts.h"
 #include "server/ChartRequest.h"
 
 namespace numchart {

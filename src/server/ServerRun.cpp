@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "cli/QtStart.h"
-#include "cli/ShortLivedDirectory.h"
+#include "offscreen/QtStart.h"
+#include "offscreen/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "server/HttpServer.h"
 #include "server/ServerOptions.h"
@@ -30,7 +30,7 @@ std::filesystem::path ShortLivedParent() {
     const std::string directories(runtime);
     return directories.substr(0, directories.find(':'));
   }
-  return std::filesystem::temp_directory_path();
+  return DefaultShortLivedParent();
 }
 
 // Every connection is a descriptor: the connection limit needs more than the usual 1024.

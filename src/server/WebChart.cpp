@@ -2,21 +2,18 @@
 
 #include <exception>
 
-#include "cli/CliErrors.h"
-#include "cli/OffscreenFrontEnd.h"
-#include "cli/OffscreenRun.h"
+#include "offscreen/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenRun.h"
 #include "records/Windows1250.h"
+#include "run/FieldErrors.h"
 #include "run/Run.h"
 
 namespace numchart {
 namespace {
 
-// How a message names a date field that holds more than digits.
-constexpr DateFieldNames kDateFields{"Den narodenia", "Mesiac narodenia", "Rok narodenia"};
-
 void Draw(const FieldTexts& texts, const Today& today, const QImage& background,
           const std::filesystem::path& shortLivedParent, WebChart& chart) {
-  const RunFields fields = ToRunFields(texts, kDateFields);
+  const RunFields fields = ToRunFields(texts, FieldNaming::kCaption);
   OffscreenFrontEnd frontEnd(
       background, [&](const std::string& message) { chart.messages.push_back(message); }, true);
   const RunResult result = RunOffscreen(fields, today, frontEnd, shortLivedParent);
@@ -44,7 +41,7 @@ WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const QImage&
   WebChart chart;
   try {
     Draw(texts, today, background, shortLivedParent, chart);
-  } catch (const UsageError& error) {
+  } catch (const MalformedField& error) {
     return Refused(error.what());
   } catch (const RefusedInput& error) {
     return Refused(error.what());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/RecordingCanvas.h"
-#include "cli/FieldTexts.h"
+#include "run/FieldTexts.h"
 #include "run/Today.h"
 
 namespace numchart {

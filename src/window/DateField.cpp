@@ -3,6 +3,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QVariant>
+#include <string>
+
+#include "run/FieldTexts.h"
 
 namespace numchart {
 namespace {
@@ -61,10 +64,9 @@ void DateField::focusOutEvent(QFocusEvent* event) {
 }
 
 DateExit ConvertOnExit(const QString& text) {
-  const QString number = text.isEmpty() ? QStringLiteral("0") : text;
-  bool converted = false;
-  const int value = number.toInt(&converted, 10);
-  return converted ? DateExit{QString::number(value), true} : DateExit{number, false};
+  const std::string digits = text.toStdString();
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return {text, false};
+  return {QString::fromStdString(NormaliseDateText(digits)), true};
 }
 
 }  // namespace numchart

@@ -62,6 +62,7 @@ void Form1::CreateControls() {
   Make<QLabel>(Group, "Label3");
   Make<QLabel>(Group, "Label5");
   Make<QLabel>(Group, "Label4");
+  Make<QLabel>(Group, "Label6");
   Input1 = Make<DateField>(Group, "Input1");
   Input2 = Make<DateField>(Group, "Input2");
   Input3 = Make<DateField>(Group, "Input3");
@@ -69,23 +70,27 @@ void Form1::CreateControls() {
   I_Rodne = Make<ChainedEdit>(Group, "I_Rodne");
   I_Hodina = Make<ChainedEdit>(Group, "I_Hodina");
   I_Mesto = Make<ChainedEdit>(Group, "I_Mesto");
+  I_Rok = Make<DateField>(Group, "I_Rok");
 
   SavePictureDialog1 = MakeSavePictureDialog(this);
   SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
 }
 
-// Tab and Enter take the same way through the fields; Enter on a focused button presses it.
+// Tab and Enter take the same way through the fields, but Enter in the place goes straight
+// to "Prepocitaj": the usual chart needs no year of its own. Enter on a focused button
+// presses it.
 void Form1::ChainFields() {
-  const std::array<QWidget*, 11> tabOrder{Input1,  Input2, Input3, I_Meno, I_Rodne, I_Hodina,
-                                          I_Mesto, Spust,  Tlac,   Novy,   Uloz};
+  const std::array<QWidget*, 12> tabOrder{Input1,  Input2, Input3, I_Meno, I_Rodne, I_Hodina,
+                                          I_Mesto, I_Rok,  Spust,  Tlac,   Novy,    Uloz};
   for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) {
     setTabOrder(tabOrder[i], tabOrder[i + 1]);
   }
-  const std::array<ChainedEdit*, 7> fields{Input1,  Input2,   Input3, I_Meno,
-                                           I_Rodne, I_Hodina, I_Mesto};
+  const std::array<ChainedEdit*, 6> fields{Input1, Input2, Input3, I_Meno, I_Rodne, I_Hodina};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     fields[i]->SetNextInChain(tabOrder[i + 1]);
   }
+  I_Mesto->SetNextInChain(Spust);
+  I_Rok->SetNextInChain(Spust);
   for (QPushButton* button : {Spust, Tlac, Novy, Uloz}) button->setAutoDefault(true);
 }
 

@@ -109,6 +109,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   ChainedEdit* I_Rodne = nullptr;
   ChainedEdit* I_Hodina = nullptr;
   ChainedEdit* I_Mesto = nullptr;
+  DateField* I_Rok = nullptr;  // the year of the chart: digits only, never normalised
   QFileDialog* SavePictureDialog1 = nullptr;
 
   RunContext context_;  // one for the window's life: what carries over between runs does

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <array>
@@ -12,7 +13,8 @@
 
 #include "painting/QImageCanvas.h"
 #include "records/Windows1250.h"
-#include "run/FieldChecks.h"
+#include "run/FieldErrors.h"
+#include "run/FieldTexts.h"
 #include "run/Today.h"
 #include "window/ChainedEdit.h"
 #include "window/DateField.h"
@@ -22,29 +24,32 @@
 namespace numchart {
 namespace {
 
-struct FieldText {
-  const QLineEdit* edit;
-  std::string RunFields::*field;
-  const char* caption;
-};
-
 QString ToUnicode(const std::string& windows1250) {
   return QString::fromStdString(Windows1250ToUtf8(windows1250));
 }
 
-// The texts of the fields in the run's code page, or the message refusing a character that
-// the code page cannot hold.
-std::variant<RunFields, QString> ConvertFields(const std::array<FieldText, 7>& texts) {
-  RunFields fields;
-  for (const FieldText& text : texts) {
-    ConversionResult converted = Utf8ToWindows1250(text.edit->text().toStdString());
-    if (!converted.ok) {
-      // The message names the character as typed: UTF-8, not the run's code page.
-      return QString::fromStdString(UnencodableCharacterMessage(converted.offending, text.caption));
-    }
-    fields.*text.field = std::move(converted.text);
+// The texts of the form's fields as typed. A date field left empty was never focused: one
+// that was shows "0".
+FieldTexts TypedTexts(const QWidget& form) {
+  FieldTexts texts;
+  for (const FieldSpec& field : kFields) {
+    const auto* edit = form.findChild<const QLineEdit*>(QString::fromLatin1(field.objectName));
+    const std::string text = edit->text().toStdString();
+    if (field.kind != FieldKind::kDate || !text.empty()) SetText(texts, field, text);
   }
-  return fields;
+  return texts;
+}
+
+// The texts of the fields in the run's code page, or the message refusing them: a character
+// the code page cannot hold (named as typed, in UTF-8), a date that is not a number.
+std::variant<RunFields, QString> ConvertFields(const FieldTexts& texts) {
+  try {
+    return ToRunFields(texts, FieldNaming::kCaption);
+  } catch (const MalformedField& refusal) {
+    return QString::fromStdString(refusal.what());
+  } catch (const RefusedInput& refusal) {
+    return QString::fromStdString(refusal.what());
+  }
 }
 
 std::filesystem::path WorkingDirectory() {
@@ -68,15 +73,7 @@ void Form1::SpustClick() {
 }
 
 void Form1::RunChart() {
-  const std::variant<RunFields, QString> fields = ConvertFields({{
-      {Input1, &RunFields::day, "Den narodenia"},
-      {Input2, &RunFields::month, "Mesiac narodenia"},
-      {Input3, &RunFields::year, "Rok narodenia"},
-      {I_Meno, &RunFields::fullName, "Meno a priezvisko"},
-      {I_Rodne, &RunFields::birthSurname, "Rodne priezvisko"},
-      {I_Hodina, &RunFields::hour, "Hodina PCH"},
-      {I_Mesto, &RunFields::place, "Miesto narodenia"},
-  }});
+  const std::variant<RunFields, QString> fields = ConvertFields(TypedTexts(*this));
   if (const QString* refusal = std::get_if<QString>(&fields)) {
     ShowText(*refusal);
     return;
@@ -88,9 +85,10 @@ void Form1::RunChart() {
     ShowText(QStringLiteral("Iny vypocet prave prebieha v tomto priecinku!"));
     return;
   }
-  const Today today = TodayFrom(QDate::currentDate());
-  const RunSettings settings{directory, today.year, today.stamp};
-  const RunResult result = PerformRun(context_, std::get<RunFields>(fields), settings, *this);
+  const RunFields& runFields = std::get<RunFields>(fields);
+  const Today today = TodayOfChart(QDate::currentDate(), runFields.forecastYear);
+  const RunSettings settings{directory, today.year, today.stamp, today.iso};
+  const RunResult result = PerformRun(context_, runFields, settings, *this);
   // A run refused before drawing draws nothing.
   chartCalls_ = recorder_ ? recorder_->Calls() : std::vector<RecordingCanvas::Call>();
   recorder_.reset();

@@ -12,9 +12,6 @@ void PlaceControls(QWidget& form) {
     auto* control = form.findChild<QWidget*>(QString::fromLatin1(place.name));
     if (control == nullptr) qFatal("The form has no control %s", place.name);
     if (place.text != nullptr) control->setProperty("text", QString::fromLatin1(place.text));
-    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && place.maxLength > 0) {
-      edit->setMaxLength(place.maxLength);
-    }
     if (place.width == 0) {
       control->move(place.left, place.top);
       control->adjustSize();
@@ -22,6 +19,11 @@ void PlaceControls(QWidget& form) {
       control->setGeometry(place.left, place.top, place.width, place.height);
     }
     control->setVisible(place.visible);
+  }
+  for (const FieldSpec& field : kFields) {
+    auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(field.objectName));
+    if (edit == nullptr) qFatal("The form has no field %s", field.objectName.data());
+    if (TakesDigitsOnly(field)) edit->setMaxLength(static_cast<int>(field.maxLength));
   }
 }
 

@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <string_view>
+
+#include "run/FieldTable.h"
 
 class QWidget;
 
@@ -20,35 +23,40 @@ struct ControlPlace {
   int width;  // 0 with the height: sized to its text
   int height;
   const char* text;  // nullptr: no text
-  int maxLength;     // 0: no limit
   bool visible;
 };
 
-inline constexpr std::array<ControlPlace, 20> kControlPlaces{{
-    {"Basic_image", 16, 8, 640, 480, nullptr, 0, false},
-    {"Image", 16, 8, 640, 480, nullptr, 0, false},
-    {"Uskalia", 528, 488, 129, 16, "Uskalia: ", 0, false},
-    {"Spust", 288, 504, 91, 22, "Prepocitaj", 0, true},
-    {"Tlac", 97, 512, 75, 25, "Tlac", 0, false},
-    {"Novy", 273, 512, 115, 25, "Novy vypocet", 0, false},
-    {"Uloz", 489, 512, 75, 25, "Uloz", 0, false},
-    {"Group", 176, 136, 345, 241, nullptr, 0, true},
-    {"Label1", 24, 32, 0, 0, "Datum narodenia:", 0, true},
-    {"Label2", 24, 72, 0, 0, "Meno a priezvisko:", 0, true},
-    {"Label3", 24, 112, 0, 0, "Rodne priezvisko:", 0, true},
-    {"Label5", 24, 152, 0, 0, "Hodina PCH:", 0, true},
-    {"Label4", 24, 192, 0, 0, "Miesto narodenia:", 0, true},
-    {"Input1", 154, 30, 21, 24, "", 2, true},
-    {"Input2", 186, 30, 21, 24, "", 2, true},
-    {"Input3", 218, 30, 39, 24, "", 4, true},
-    {"I_Meno", 154, 68, 167, 24, "", 0, true},
-    {"I_Rodne", 154, 108, 167, 24, "", 0, true},
-    {"I_Hodina", 154, 148, 71, 24, "", 0, true},
-    {"I_Mesto", 154, 188, 167, 24, "", 0, true},
+constexpr const char* LabelOf(std::string_view key) { return FieldOf(key).label.data(); }
+
+// The fields' rows are 40 pixels apart; the year of the chart takes a row of its own under
+// the place.
+inline constexpr std::array<ControlPlace, 22> kControlPlaces{{
+    {"Basic_image", 16, 8, 640, 480, nullptr, false},
+    {"Image", 16, 8, 640, 480, nullptr, false},
+    {"Uskalia", 528, 488, 129, 16, "Uskalia: ", false},
+    {"Spust", 288, 504, 91, 22, "Prepocitaj", true},
+    {"Tlac", 97, 512, 75, 25, "Tlac", false},
+    {"Novy", 273, 512, 115, 25, "Novy vypocet", false},
+    {"Uloz", 489, 512, 75, 25, "Uloz", false},
+    {"Group", 176, 136, 345, 281, nullptr, true},
+    {"Label1", 24, 32, 0, 0, "Datum narodenia:", true},
+    {"Label2", 24, 72, 0, 0, LabelOf("name"), true},
+    {"Label3", 24, 112, 0, 0, LabelOf("birth_surname"), true},
+    {"Label5", 24, 152, 0, 0, LabelOf("hour"), true},
+    {"Label4", 24, 192, 0, 0, LabelOf("place"), true},
+    {"Label6", 24, 232, 0, 0, LabelOf("forecast_year"), true},
+    {"Input1", 154, 30, 21, 24, "", true},
+    {"Input2", 186, 30, 21, 24, "", true},
+    {"Input3", 218, 30, 39, 24, "", true},
+    {"I_Meno", 154, 68, 167, 24, "", true},
+    {"I_Rodne", 154, 108, 167, 24, "", true},
+    {"I_Hodina", 154, 148, 71, 24, "", true},
+    {"I_Mesto", 154, 188, 167, 24, "", true},
+    {"I_Rok", 154, 228, 39, 24, "", true},
 }};
 
 // Gives every control of the table, found by name among the form's children, its place,
-// text, length limit and visibility.
+// text and visibility, and every field that takes digits only its length limit.
 void PlaceControls(QWidget& form);
 
 }  // namespace numchart

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/CliOutputs.h"
-#include "cli/ShortLivedDirectory.h"
+#include "offscreen/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "support/FileTestSupport.h"
 #include "support/QtGuiEnvironment.h"
@@ -31,7 +31,7 @@ class CliOutputsTest : public ::testing::Test {
     const ShortLivedDirectory directory;
     RunContext context;
     result_ = new RunResult(PerformRun(context, testing::WorkedExampleFields(),
-                                       {directory.path(), 2025, "7. 3. 2025"}, *frontEnd_));
+                                       {directory.path(), 2025, "7. 3. 2025", ""}, *frontEnd_));
   }
   static void TearDownTestSuite() {
     delete result_;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/ShortLivedDirectory.h"
+#include "offscreen/ShortLivedDirectory.h"
 #include "records/RecordFiles.h"
 
 namespace numchart {

@@ -19,7 +19,8 @@ struct ExpectedControl {
   bool visible;
 };
 
-constexpr std::array<ExpectedControl, 20> kExpectedControls{{
+// The group grew by one row for the year of the chart; nothing else moved.
+constexpr std::array<ExpectedControl, 22> kExpectedControls{{
     {"Basic_image", "Form1", 16, 8, 640, 480, nullptr, false},
     {"Image", "Form1", 16, 8, 640, 480, nullptr, false},
     {"Uskalia", "Form1", 528, 488, 129, 16, "Uskalia: ", false},
@@ -27,12 +28,13 @@ constexpr std::array<ExpectedControl, 20> kExpectedControls{{
     {"Tlac", "Form1", 97, 512, 75, 25, "Tlac", false},
     {"Novy", "Form1", 273, 512, 115, 25, "Novy vypocet", false},
     {"Uloz", "Form1", 489, 512, 75, 25, "Uloz", false},
-    {"Group", "Form1", 176, 136, 345, 241, nullptr, true},
+    {"Group", "Form1", 176, 136, 345, 281, nullptr, true},
     {"Label1", "Group", 24, 32, 0, 0, "Datum narodenia:", true},
     {"Label2", "Group", 24, 72, 0, 0, "Meno a priezvisko:", true},
     {"Label3", "Group", 24, 112, 0, 0, "Rodne priezvisko:", true},
     {"Label5", "Group", 24, 152, 0, 0, "Hodina PCH:", true},
     {"Label4", "Group", 24, 192, 0, 0, "Miesto narodenia:", true},
+    {"Label6", "Group", 24, 232, 0, 0, "Rok prognozy:", true},
     {"Input1", "Group", 154, 30, 21, 24, "", true},
     {"Input2", "Group", 186, 30, 21, 24, "", true},
     {"Input3", "Group", 218, 30, 39, 24, "", true},
@@ -40,6 +42,7 @@ constexpr std::array<ExpectedControl, 20> kExpectedControls{{
     {"I_Rodne", "Group", 154, 108, 167, 24, "", true},
     {"I_Hodina", "Group", 154, 148, 71, 24, "", true},
     {"I_Mesto", "Group", 154, 188, 167, 24, "", true},
+    {"I_Rok", "Group", 154, 228, 39, 24, "", true},
 }};
 
 using FormLayoutTest = FormTest;
@@ -63,7 +66,7 @@ TEST_F(FormLayoutTest, EveryControlSitsAtItsPlaceWithItsTextAndVisibility) {
 
 // The captions are sized to their texts and must end before the edit fields begin.
 TEST_F(FormLayoutTest, CaptionsShowTheirWholeTextLeftOfTheFields) {
-  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
     SCOPED_TRACE(name);
     const auto* label = Find<QLabel>(name);
     ASSERT_NE(label, nullptr);
@@ -86,18 +89,21 @@ TEST_F(FormLayoutTest, TheWindowHasItsPlaceFixedSizeTitleAndFont) {
   }
 }
 
-TEST_F(FormLayoutTest, DateFieldsHoldTwoTwoAndFourCharacters) {
+TEST_F(FormLayoutTest, DateFieldsAndTheYearOfTheChartHoldTwoTwoFourAndFourCharacters) {
   EXPECT_EQ(Field("Input1")->maxLength(), 2);
   EXPECT_EQ(Field("Input2")->maxLength(), 2);
   EXPECT_EQ(Field("Input3")->maxLength(), 4);
+  EXPECT_EQ(Field("I_Rok")->maxLength(), 4);
   QTest::keyClicks(Field("Input3"), "196812");
   EXPECT_EQ(Field("Input3")->text(), "1968");
+  QTest::keyClicks(Field("I_Rok"), "2a03x19");
+  EXPECT_EQ(Field("I_Rok")->text(), "2031");
 }
 
 TEST_F(FormLayoutTest, TabOrderRunsThroughTheFieldsThenTheButtonsAndStartsInInput1) {
   EXPECT_EQ(FocusName(), "Input1");
   const QStringList order{"Input1",  "Input2", "Input3", "I_Meno", "I_Rodne", "I_Hodina",
-                          "I_Mesto", "Spust",  "Tlac",   "Novy",   "Uloz"};
+                          "I_Mesto", "I_Rok",  "Spust",  "Tlac",   "Novy",    "Uloz"};
   QStringList chain;
   QWidget* widget = Field("Input1");
   do {

@@ -46,7 +46,7 @@ RunFields InCodePage(const PersonTexts& person) {
   };
   return {convert(person.day),      convert(person.month),        convert(person.year),
           convert(person.fullName), convert(person.birthSurname), convert(person.hour),
-          convert(person.place)};
+          convert(person.place),    ""};
 }
 
 QImage PaintReference(const PersonTexts& person) {
@@ -55,7 +55,7 @@ QImage PaintReference(const PersonTexts& person) {
   const Today today = TodayFrom(QDate::currentDate());
   RunContext context;
   ReferenceChart chart;
-  PerformRun(context, InCodePage(person), {directory, today.year, today.stamp}, chart);
+  PerformRun(context, InCodePage(person), {directory, today.year, today.stamp, ""}, chart);
   return chart.image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -58,7 +58,7 @@ struct Expected {
 
 // The person's chart drawn by the run alone, in a directory nobody else uses.
 Expected ReferenceChart(const std::array<const char*, 7>& person, const QDir& private_) {
-  RunFields fields{person[0], person[1], person[2], person[3], person[4], person[5], person[6]};
+  RunFields fields{person[0], person[1], person[2], person[3], person[4], person[5], person[6], ""};
   for (std::string* name : {&fields.fullName, &fields.birthSurname, &fields.place}) {
     for (char& c : *name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
@@ -67,7 +67,7 @@ Expected ReferenceChart(const std::array<const char*, 7>& person, const QDir& pr
   PictureFrontEnd frontEnd;
   const numchart::RunResult result = numchart::PerformRun(
       context, fields,
-      {QFile::encodeName(private_.absolutePath()).toStdString(), today.year, today.stamp},
+      {QFile::encodeName(private_.absolutePath()).toStdString(), today.year, today.stamp, today.iso},
       frontEnd);
   return {frontEnd.image.convertToFormat(QImage::Format_RGB32),
           QString::fromStdString(result.label)};

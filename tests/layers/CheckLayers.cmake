@@ -10,10 +10,12 @@ set(layers_chart records numerology Cina chart)
 set(layers_painting records numerology Cina chart painting)
 set(layers_run records numerology Cina chart run)
 set(layers_output records numerology Cina chart painting run output)
-set(layers_window records numerology Cina chart painting run output window)
-set(layers_cli records numerology Cina chart painting run output cli)
-# The server reuses the command line's field texts, off-screen front end and private directory.
-set(layers_server records numerology Cina chart painting run output cli server)
+set(layers_offscreen records numerology Cina chart painting run output offscreen)
+set(layers_register records numerology Cina chart painting run output register)
+# The front ends stand side by side: none includes another.
+set(layers_window records numerology Cina chart painting run output register window)
+set(layers_cli records numerology Cina chart painting run output offscreen register cli)
+set(layers_server records numerology Cina chart painting run output offscreen server)
 # The calculation and the walk over the stream stay free of Qt.
 set(qt_free_layers records numerology Cina chart)
 

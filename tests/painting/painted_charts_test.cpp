@@ -154,7 +154,7 @@ TEST(PaintedChartsTest, GeneratedChartsAreTheOnesQPainterPaints) {
     RunContext context;
     BothPictures pictures(background);
     const RunResult result =
-        PerformRun(context, fields, {directory, maker.Year(), "7.3.2025"}, pictures);
+        PerformRun(context, fields, {directory, maker.Year(), "7.3.2025", ""}, pictures);
     if (result.refused) continue;
     ++painted;
     ASSERT_EQ(pictures.cached, pictures.reference);

@@ -57,7 +57,7 @@ class HostileInputTest : public ::testing::Test {
     context_ = RunContext();
     context_.buffer.AppendText(kEarlierStream);
     frontEnd_ = RecordingFrontEnd();
-    return PerformRun(context_, fields, {dir_, 2025, "7.3.2025"}, frontEnd_);
+    return PerformRun(context_, fields, {dir_, 2025, "7.3.2025", ""}, frontEnd_);
   }
 
   RunResult ExpectOutcome(const RunFields& fields, Outcome expected) {
@@ -196,6 +196,13 @@ TEST_F(HostileInputTest, TextsAtUnderAndOverTheirCapacities) {
       {"hour of 99", With(&RunFields::hour, std::string(99, '9')), Outcome::kDrawn},
       {"hour of 100", With(&RunFields::hour, std::string(100, '9')), Outcome::kDrawn},
       {"hour of 101", With(&RunFields::hour, std::string(101, '9')), Outcome::kRefused},
+      {"no year of the chart", With(&RunFields::forecastYear, ""), Outcome::kDrawn},
+      {"year of the chart 1900", With(&RunFields::forecastYear, "1900"), Outcome::kDrawn},
+      {"year of the chart 2200", With(&RunFields::forecastYear, "2200"), Outcome::kDrawn},
+      {"year of the chart 1899", With(&RunFields::forecastYear, "1899"), Outcome::kRefused},
+      {"year of the chart 2201", With(&RunFields::forecastYear, "2201"), Outcome::kRefused},
+      {"year of the chart of 5", With(&RunFields::forecastYear, "02031"), Outcome::kRefused},
+      {"year of the chart not digits", With(&RunFields::forecastYear, "20x1"), Outcome::kRefused},
       // Letters with the blank before the last word, ":" and "#" fill the 100 scratch entries.
       {"96 letters", Names(Letters(40) + " " + Letters(40), Letters(16)), Outcome::kDrawn},
       {"97 letters", Names(Letters(40) + " " + Letters(40), Letters(17)), Outcome::kDrawn},

@@ -85,7 +85,7 @@ class RunFaultsTest : public ::testing::Test {
   }
 
   RunResult RunIn(const fs::path& directory) {
-    return PerformRun(context_, WorkedExample(), {directory, 2025, "7.3.2025"}, frontEnd_);
+    return PerformRun(context_, WorkedExample(), {directory, 2025, "7.3.2025", ""}, frontEnd_);
   }
 
   // The run works, draws, and takes its files away again.

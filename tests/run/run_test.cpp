@@ -39,7 +39,7 @@ class RunTest : public ::testing::Test {
   }
 
   RunResult Run(const RunFields& fields) {
-    return PerformRun(context_, fields, {dir_, 2025, "7.3.2025"}, hooks_);
+    return PerformRun(context_, fields, {dir_, 2025, "7.3.2025", ""}, hooks_);
   }
 
   bool DirectoryIsEmpty() const { return fs::is_empty(dir_); }
@@ -224,7 +224,7 @@ TEST_F(RunTest, TheFieldsAreUpperCasedBeforeAnyFileIsWritten) {
   frontEnd.directory = dir_;
   RunFields fields = Person(Windows1250("ján novák"), "kral");
   fields.place = "trnava";
-  PerformRun(context_, fields, {dir_, 2025, ""}, frontEnd);
+  PerformRun(context_, fields, {dir_, 2025, "", ""}, frontEnd);
   EXPECT_TRUE(frontEnd.directoryEmptyWhenShown);
   EXPECT_EQ(frontEnd.shown.fullName, Windows1250("JáN NOVáK"));
   EXPECT_EQ(frontEnd.shown.birthSurname, "KRAL");
@@ -242,7 +242,7 @@ TEST_F(RunTest, ThePlantCarriesOverWhenNoSignMatches) {
 
 TEST_F(RunTest, ADirectoryThatCannotBeWrittenGivesAFileError) {
   // Root may write anywhere: a directory that does not exist holds for root too.
-  EXPECT_THROW(PerformRun(context_, Person(), {dir_ / "missing", 2025, ""}, hooks_), FileError);
+  EXPECT_THROW(PerformRun(context_, Person(), {dir_ / "missing", 2025, "", ""}, hooks_), FileError);
   fs::create_directory(dir_ / "os.123");
   EXPECT_THROW(Run(Person()), FileError);
   fs::remove(dir_ / "os.123");

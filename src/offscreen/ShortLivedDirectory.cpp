@@ -1,4 +1,4 @@
-#include "cli/ShortLivedDirectory.h"
+#include "offscreen/ShortLivedDirectory.h"
 
 #include <stdlib.h>
 
@@ -51,6 +51,16 @@ std::filesystem::path PrivateDirectoryUnder(const std::filesystem::path& parent)
 }
 
 }  // namespace
+
+std::filesystem::path DefaultShortLivedParent() {
+  std::string pattern;
+  if (const auto runtime = RuntimeDirectory(); runtime && MakePrivateDirectory(*runtime, pattern)) {
+    std::error_code ignored;
+    std::filesystem::remove(pattern, ignored);
+    return *runtime;
+  }
+  return TemporaryFilesDirectory();
+}
 
 ShortLivedDirectory::ShortLivedDirectory() {
   std::string pattern;

@@ -1,4 +1,4 @@
-#include "cli/QtStart.h"
+#include "offscreen/QtStart.h"
 
 #include <iostream>
 

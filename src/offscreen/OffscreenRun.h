@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "cli/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenFrontEnd.h"
 #include "run/Run.h"
 #include "run/RunFields.h"
 #include "run/Today.h"
@@ -12,7 +12,8 @@ namespace numchart {
 
 // One run of the fields on the front end, as numchart-cli, the batch and the server make it:
 // a fresh run context and a private directory of short-lived files, below the parent when
-// one is given, that is gone when the run returns.
+// one is given, that is gone when the run returns. The chart is made as of today in the
+// year of the chart the fields name.
 RunResult RunOffscreen(const RunFields& fields, const Today& today, OffscreenFrontEnd& frontEnd,
                        const std::optional<std::filesystem::path>& shortLivedParent = std::nullopt);
 

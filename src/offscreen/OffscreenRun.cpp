@@ -1,6 +1,6 @@
-#include "cli/OffscreenRun.h"
+#include "offscreen/OffscreenRun.h"
 
-#include "cli/ShortLivedDirectory.h"
+#include "offscreen/ShortLivedDirectory.h"
 #include "records/RunContext.h"
 
 namespace numchart {
@@ -14,7 +14,9 @@ RunResult RunOffscreen(const RunFields& fields, const Today& today, OffscreenFro
   } else {
     directory.emplace();
   }
-  return PerformRun(context, fields, {directory->path(), today.year, today.stamp}, frontEnd);
+  const Today chartDay = TodayOfChart(today.date, fields.forecastYear);
+  return PerformRun(context, fields,
+                    {directory->path(), chartDay.year, chartDay.stamp, chartDay.iso}, frontEnd);
 }
 
 }  // namespace numchart

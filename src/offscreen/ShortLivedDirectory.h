@@ -4,6 +4,10 @@
 
 namespace numchart {
 
+// Where private directories are made by default: $XDG_RUNTIME_DIR when that is set and takes
+// one, else $TMPDIR, else /tmp. Throws FileError when none of them is a directory.
+std::filesystem::path DefaultShortLivedParent();
+
 // A private directory for the short-lived files of one run, removed with everything in it.
 // Made under $XDG_RUNTIME_DIR when that is set and takes it (in memory on a desktop), else
 // under $TMPDIR, else /tmp. Throws FileError when it cannot be made.

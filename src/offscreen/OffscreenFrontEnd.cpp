@@ -1,4 +1,4 @@
-#include "cli/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenFrontEnd.h"
 
 #include <utility>
 

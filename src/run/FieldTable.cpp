@@ -1,0 +1,29 @@
+#include "run/FieldTable.h"
+
+#include <type_traits>
+
+namespace numchart {
+
+std::string TextOf(const FieldTexts& texts, const FieldSpec& field) {
+  return std::visit(
+      [&](auto member) -> std::string {
+        using Member = decltype(member);
+        if constexpr (std::is_same_v<Member, std::string FieldTexts::*>) {
+          return texts.*member;
+        } else {
+          return (texts.*member).value_or("");
+        }
+      },
+      field.text);
+}
+
+bool IsGiven(const FieldTexts& texts, const FieldSpec& field) {
+  const auto* date = std::get_if<std::optional<std::string> FieldTexts::*>(&field.text);
+  return !date || (texts.**date).has_value();
+}
+
+void SetText(FieldTexts& texts, const FieldSpec& field, std::string text) {
+  std::visit([&](auto member) { texts.*member = std::move(text); }, field.text);
+}
+
+}  // namespace numchart

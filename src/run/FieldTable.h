@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "records/ScratchText.h"
+#include "run/RunFields.h"
+
+namespace numchart {
+
+// The texts of the window's fields as a person typed them (UTF-8).
+struct FieldTexts {
+  std::optional<std::string> day, month, year;  // left out: a field never focused
+  std::string name, birthSurname, hour, place;
+  std::string forecastYear;  // the year of the chart; empty: this year
+};
+
+enum class FieldKind {
+  kDate,         // digits only; leaving the field drops leading zeros, empty becomes "0"
+  kText,         // any text windows-1250 can hold
+  kYearOfChart,  // digits only, never normalised: empty means this year
+};
+
+// One input field, as every front end names it. The key is also the batch file's column,
+// the web form's and query's key and the JSON document's.
+struct FieldSpec {
+  std::string_view key;
+  std::string_view cliOption;
+  std::string_view caption;     // how messages name it
+  std::string_view label;       // what stands beside it: the window's label, a date part
+  std::string_view objectName;  // the window's control
+  std::size_t maxLength;        // the most characters the run takes; 0: no limit
+  std::string_view tooLong;     // the message refusing a longer text
+  FieldKind kind;
+  std::variant<std::optional<std::string> FieldTexts::*, std::string FieldTexts::*> text;
+  std::string RunFields::*runText;
+};
+
+// The texts that pass through the scratch list hold as many characters as it has entries;
+// the date fields as many as the window lets a person type.
+inline constexpr std::array<FieldSpec, 8> kFields{{
+    {"day", "--day", "Den narodenia", "den", "Input1", 2, "Den narodenia ma najviac 2 cislice!",
+     FieldKind::kDate, &FieldTexts::day, &RunFields::day},
+    {"month", "--month", "Mesiac narodenia", "mesiac", "Input2", 2,
+     "Mesiac narodenia ma najviac 2 cislice!", FieldKind::kDate, &FieldTexts::month,
+     &RunFields::month},
+    {"year", "--year", "Rok narodenia", "rok", "Input3", 4, "Rok narodenia ma najviac 4 cislice!",
+     FieldKind::kDate, &FieldTexts::year, &RunFields::year},
+    {"name", "--name", "Meno a priezvisko", "Meno a priezvisko:", "I_Meno", ScratchText::kCapacity,
+     "Meno a priezvisko ma najviac 100 znakov!", FieldKind::kText, &FieldTexts::name,
+     &RunFields::fullName},
+    {"birth_surname", "--birth-surname", "Rodne priezvisko", "Rodne priezvisko:", "I_Rodne",
+     ScratchText::kCapacity, "Rodne priezvisko ma najviac 100 znakov!", FieldKind::kText,
+     &FieldTexts::birthSurname, &RunFields::birthSurname},
+    {"hour", "--hour", "Hodina PCH", "Hodina PCH:", "I_Hodina", ScratchText::kCapacity,
+     "Hodina narodenia ma najviac 100 znakov!", FieldKind::kText, &FieldTexts::hour,
+     &RunFields::hour},
+    {"place", "--place", "Miesto narodenia", "Miesto narodenia:", "I_Mesto", 0, "",
+     FieldKind::kText, &FieldTexts::place, &RunFields::place},
+    {"forecast_year", "--forecast-year", "Rok prognozy", "Rok prognozy:", "I_Rok", 4, "",
+     FieldKind::kYearOfChart, &FieldTexts::forecastYear, &RunFields::forecastYear},
+}};
+
+// The seven fields of a person, the year of the chart left out.
+inline constexpr std::size_t kPersonFieldCount = kFields.size() - 1;
+
+// Whether only digits can be typed into the field.
+constexpr bool TakesDigitsOnly(const FieldSpec& field) { return field.kind != FieldKind::kText; }
+
+// The field's text, an empty one for a date field never given.
+std::string TextOf(const FieldTexts& texts, const FieldSpec& field);
+
+// Whether the field was given at all: a date field never focused was not.
+bool IsGiven(const FieldTexts& texts, const FieldSpec& field);
+
+// Sets the field's text; a date field counts as given.
+void SetText(FieldTexts& texts, const FieldSpec& field, std::string text);
+
+// The field with this key, or nothing.
+constexpr const FieldSpec* FieldWithKey(std::string_view key) {
+  for (const FieldSpec& field : kFields) {
+    if (field.key == key) return &field;
+  }
+  return nullptr;
+}
+
+// The field with this key, which must be in the table.
+constexpr const FieldSpec& FieldOf(std::string_view key) { return *FieldWithKey(key); }
+
+}  // namespace numchart
