@@ -3,6 +3,7 @@
 #include "Cina/ChineseYearText.h"
 #include "Cina/NewYearTable.h"
 #include "records/HeaderDate.h"
+#include "records/RecordTags.h"
 #include "records/Records.h"
 
 namespace numchart {
@@ -37,7 +38,8 @@ void ChineseYearStep(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   const HeaderDate header = ReadHeaderDate(buffer);
   const CinaDate date{header.day, header.month, header.year};
-  buffer.AppendText(kRecordBreak + "] " + ChineseYearRecordText(date) + " #");
+  buffer.AppendText(kRecordBreak + tag::kChineseYear + " " + ChineseYearRecordText(date) + " " +
+                    tag::kEnd);
 }
 
 }  // namespace numchart

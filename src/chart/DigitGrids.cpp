@@ -3,6 +3,7 @@
 #include "chart/ChartLayout.h"
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
+#include "records/RecordTags.h"
 #include "records/Records.h"
 
 namespace numchart {
@@ -49,7 +50,8 @@ void DrawMarks(const GridDrawing& grid, bool withColourRule) {
 std::string SumText(std::int64_t sum) {
   const auto value = static_cast<std::int32_t>(sum);
   const std::int32_t reduced = ReduceToDigit(value);
-  return reduced == value ? Decimal(value) : Decimal(reduced) + "(" + Decimal(value) + ")";
+  return reduced == value ? Decimal(value)
+                          : Decimal(reduced) + tag::kRawOpen + Decimal(value) + tag::kRawClose;
 }
 
 void DrawSums(const GridDrawing& grid) {
@@ -82,7 +84,7 @@ std::string GridSumRecord(const GridCounts& counts) {
   const std::int64_t diagonals = c(1) + 3 * c(3) + 5 * c(5) + 7 * c(7) + 9 * c(9);
   const std::int64_t middleRow = 2 * c(2) + 5 * c(5) + 8 * c(8);
   const std::int64_t middleColumn = 4 * c(4) + 5 * c(5) + 6 * c(6);
-  return kRecordBreak + "| " + Decimal(diagonals) + "," + Decimal(middleRow) + "," +
+  return kRecordBreak + tag::kGridSums + " " + Decimal(diagonals) + "," + Decimal(middleRow) + "," +
          Decimal(middleColumn) + " ";
 }
 
@@ -110,7 +112,7 @@ void DrawGridWithSums(const GridDrawing& grid, RunContext& context, RunHooks& ho
   hooks.ProcessPendingEvents();
   context.buffer.AppendText(GridSumRecord(grid.counts));
   context.buffer.SetCursor(0);
-  context.buffer.SkipTo('>');
+  context.buffer.SkipTo(tag::kDateDigitsWithSum);
 }
 
 void DrawGridPlain(const GridDrawing& grid) { DrawMarks(grid, false); }

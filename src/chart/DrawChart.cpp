@@ -3,6 +3,7 @@
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
 #include "records/HeaderDate.h"
+#include "records/RecordTags.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
@@ -12,7 +13,7 @@ namespace {
 std::string ConvertedSurname(std::string_view token) {
   std::string converted;
   for (std::size_t i = 0; i < token.size(); ++i) {
-    if (token[i] == '(' && token.size() - 1 - i >= 4) {
+    if (token[i] == tag::kRawOpen && token.size() - 1 - i >= 4) {
       converted += " (";
       i += 3;
     } else {

@@ -5,6 +5,7 @@
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
 #include "records/RecordFiles.h"
+#include "records/RecordTags.h"
 #include "records/Records.h"
 
 // The number rows of the left column, from the personal number to the name numbers.
@@ -24,11 +25,11 @@ constexpr std::array<std::string_view, 31> kQualities{
 };
 
 std::string WithRaw(std::int32_t value, std::int32_t raw) {
-  return Decimal(value) + "(" + Decimal(raw) + ")";
+  return Decimal(value) + tag::kRawOpen + Decimal(raw) + tag::kRawClose;
 }
 
 void DrawPersonalNumber(ChartWalk& walk) {
-  walk.Find('@');
+  walk.Find(tag::kDayNumber);
   std::string text = Decimal(walk.buffer().ReadNumber());
   if (walk.day >= 1 && walk.day <= 31) text += kQualities[static_cast<std::size_t>(walk.day - 1)];
   walk.Text(kPersonalNumberRow.textAt, text);
@@ -45,20 +46,20 @@ std::string GridDigits(const ChartWalk& walk, std::int32_t vowels, std::int32_t 
 
 void DrawComplementaryProfile(ChartWalk& walk) {
   WorkBuffer& buffer = walk.buffer();
-  walk.Find('$');
+  walk.Find(tag::kFirstName);
   const std::int32_t vowels = buffer.ReadNumber();
   buffer.ReadByte();
   const std::int32_t firstLetter = buffer.ReadNumber();
   walk.Text(kComplementaryProfileRow.textAt, WithRaw(firstLetter, vowels));
-  buffer.AppendText(kRecordBreak + "~" + GridDigits(walk, vowels, firstLetter) + " #");
+  buffer.AppendText(kRecordBreak + tag::kGridDigits + GridDigits(walk, vowels, firstLetter) + " #");
 }
 
 void DrawKarmicSum(ChartWalk& walk) {
   WorkBuffer& buffer = walk.buffer();
   buffer.SetCursor(0);
-  walk.Find('!');
+  walk.Find(tag::kDateSum);
   const std::int32_t sum = buffer.ReadNumber();
-  if (buffer.ReadByte() != '#') {
+  if (buffer.ReadByte() != tag::kEnd) {
     walk.Text(kKarmicSumRow.textAt, WithRaw(sum, buffer.ReadNumber()));
   } else {
     walk.Text(kKarmicSumRow.textAt, Decimal(sum < 10 ? sum + 10 : sum));
@@ -80,24 +81,24 @@ void DrawNameNumbers(ChartWalk& walk) {
   buffer.SetCursor(0);
   TextFileReader file(walk.inputs.vydataPath);
 
-  walk.Find('*');
+  walk.Find(tag::kSelfRealisation);
   const std::int32_t consonants = buffer.ReadNumber();
   buffer.ReadByte();
   const std::int32_t firstNameTotal = buffer.ReadNumber();
-  file.ReadTo('*');
+  file.ReadTo(tag::kSelfRealisation);
   const std::int32_t fileConsonants = ReadFileNumber(file);
   const std::int32_t fileFirstNameTotal = ReadFileNumber(file);
 
-  walk.Find('^');
+  walk.Find(tag::kIntimateNumber);
   const std::int32_t vowels = buffer.ReadNumber();
-  file.ReadTo('^');
+  file.ReadTo(tag::kIntimateNumber);
   const std::int32_t fileVowels = ReadFileNumber(file);
 
-  walk.Find('&');
+  walk.Find(tag::kCompensatingNumber);
   const std::int32_t total = buffer.ReadNumber();
   buffer.ReadByte();
   const std::int32_t rawTotal = buffer.ReadNumber();
-  file.ReadTo('&');
+  file.ReadTo(tag::kCompensatingNumber);
   const std::int32_t fileTotal = ReadFileNumber(file);
   const std::int32_t fileRawTotal = ReadFileNumber(file);
 

@@ -4,6 +4,7 @@
 
 #include "chart/ChartWalk.h"
 #include "records/Bytes.h"
+#include "records/RecordTags.h"
 
 // The sign rows of the left column: the weekday, the zodiac sign and the Chinese year with
 // their elements, the hour of birth with its animal and element, the tree and the plant.
@@ -71,11 +72,11 @@ std::string TimeText(std::int32_t hour, std::int32_t minute) {
 void DrawSignRecords(ChartWalk& walk, bool atWeekday) {
   WorkBuffer& buffer = walk.buffer();
   if (atWeekday) walk.Text(kWeekdayRow.textAt, TokenAfterBlank(buffer));
-  if (walk.Find('[')) {
+  if (walk.Find(tag::kZodiac)) {
     walk.Text(kZodiacRow.textAt, TokenAfterBlank(buffer));
     walk.Text(kZodiacElementRow.textAt, TokenAfterBlank(buffer));
   }
-  if (walk.Find(']')) {
+  if (walk.Find(tag::kChineseYear)) {
     walk.Text(kChineseYearRow.textAt, TokenAfterBlank(buffer));
     walk.Text(kChineseYearElementRow.textAt, TokenAfterBlank(buffer));
   }
@@ -95,7 +96,8 @@ void DrawHourRows(ChartWalk& walk) {
     walk.Text({kHourRow.textAt.x, kHourElementRow.textAt.y}, animal->element);
     return;
   }
-  walk.Text(kHourRow.textAt, std::string(animal->opening) + TimeText(hour, values.minute) + ")");
+  walk.Text(kHourRow.textAt,
+            std::string(animal->opening) + TimeText(hour, values.minute) + tag::kRawClose);
   walk.Text(kHourElementRow.textAt, animal->element);
 }
 

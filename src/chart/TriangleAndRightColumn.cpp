@@ -5,6 +5,7 @@
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
 #include "records/HeaderDate.h"
+#include "records/RecordTags.h"
 
 // The right column (childhood, youth and maturity, the year of change, the four periods,
 // the yearly vibration and the growth tarot) and the pinnacle triangle with the challenges.
@@ -16,7 +17,8 @@ namespace {
 // parentheses when it has two digits.
 std::string BaseText(std::int32_t value) {
   const std::int32_t reduced = ReduceToDigit(value);
-  return value > 9 ? Decimal(reduced) + "(" + Decimal(value) + ")" : Decimal(reduced);
+  return value > 9 ? Decimal(reduced) + tag::kRawOpen + Decimal(value) + tag::kRawClose
+                   : Decimal(reduced);
 }
 
 struct TriangleBases {
@@ -63,12 +65,12 @@ void DrawGrowthTarot(ChartWalk& walk) {
 void DrawYearOfChangeAndPeriods(ChartWalk& walk) {
   WorkBuffer& buffer = walk.buffer();
   buffer.SetCursor(0);
-  if (!walk.Find(']') || !walk.Find('.')) return;
+  if (!walk.Find(tag::kChineseYear) || !walk.Find(tag::kYearOfChange)) return;
   const std::int32_t firstPeriodEnd = buffer.ReadNumber();
   walk.Text(kYearOfChangeRow.textAt, "r." + Decimal(WrappedSum(walk.year, firstPeriodEnd)) + ", " +
                                          Decimal(firstPeriodEnd) + "r.");
   for (int period = 1; period <= 4; ++period) {
-    if (!walk.Find(':')) return;
+    if (!walk.Find(tag::kLifePeriod)) return;
     const std::int32_t age = buffer.ReadNumber();
     buffer.ReadByte();
     const std::int32_t raw = buffer.ReadNumber();
@@ -76,7 +78,7 @@ void DrawYearOfChangeAndPeriods(ChartWalk& walk) {
     const std::int32_t pinnacle = buffer.ReadNumber();
     std::string text = Decimal(period) + ". od r." + Decimal(WrappedSum(walk.year, age)) + " - " +
                        Decimal(age) + "r.: " + Decimal(pinnacle);
-    if (raw != pinnacle) text += "(" + Decimal(raw) + ")";
+    if (raw != pinnacle) text += tag::kRawOpen + Decimal(raw) + tag::kRawClose;
     walk.Text(LifeCycleLineAt(period), text);
   }
 }

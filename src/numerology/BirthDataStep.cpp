@@ -6,6 +6,7 @@
 #include "numerology/WeekdayAndZodiac.h"
 #include "records/Bytes.h"
 #include "records/HeaderDate.h"
+#include "records/RecordTags.h"
 #include "records/Records.h"
 
 namespace numchart {
@@ -14,16 +15,17 @@ namespace {
 void AppendDateSum(WorkBuffer& buffer) {
   buffer.SetCursor(0);
   std::int32_t sum = 0;
-  for (int c = buffer.ReadByte(); c != '#' && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
+  for (int c = buffer.ReadByte(); c != tag::kEnd && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
     if (IsDigit(c)) sum += c - '0';
   }
-  const std::string raw = sum > 9 ? "(" + Decimal(sum) + ")" : "";
-  buffer.AppendText(kRecordBreak + "!" + Decimal(ReduceToDigit(sum)) + raw + "#");
+  const std::string raw = sum > 9 ? tag::kRawOpen + Decimal(sum) + tag::kRawClose : "";
+  buffer.AppendText(kRecordBreak + tag::kDateSum + Decimal(ReduceToDigit(sum)) + raw + tag::kEnd);
 }
 
 void AppendDayNumber(WorkBuffer& buffer) {
   buffer.SetCursor(0);
-  buffer.AppendText(kRecordBreak + "@" + Decimal(ReduceKeepMasters(buffer.ReadNumber())) + "#");
+  buffer.AppendText(kRecordBreak + tag::kDayNumber +
+                    Decimal(ReduceKeepMasters(buffer.ReadNumber())) + tag::kEnd);
 }
 
 // The first word of the full name, every byte counted (not only letters); the first byte
@@ -31,7 +33,7 @@ void AppendDayNumber(WorkBuffer& buffer) {
 void AppendFirstNameNumbers(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   buffer.SetCursor(0);
-  buffer.SkipTo('#');
+  buffer.SkipTo(tag::kEnd);
   int c = buffer.ReadByte();
   if (!IsAsciiLetter(c)) c = buffer.ReadByte();
   const std::int32_t firstLetterValue = LetterValue(c);
@@ -41,8 +43,8 @@ void AppendFirstNameNumbers(RunContext& context) {
     if (IsVowel(c)) vowels += LetterValue(c);
   }
   context.values.firstNameTotal = ReduceKeepMasters(total);
-  buffer.AppendText(kRecordBreak + "$" + Decimal(ReduceKeepMasters(vowels)) + "(" +
-                    Decimal(firstLetterValue) + ")#");
+  buffer.AppendText(kRecordBreak + tag::kFirstName + Decimal(ReduceKeepMasters(vowels)) +
+                    tag::kRawOpen + Decimal(firstLetterValue) + tag::kRawClose + tag::kEnd);
 }
 
 // The digit characters before the first "#": the date's digits.
@@ -50,7 +52,7 @@ std::string DateDigits(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   buffer.SetCursor(0);
   context.scratch.Clear();
-  for (int c = buffer.ReadByte(); c != '#' && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
+  for (int c = buffer.ReadByte(); c != tag::kEnd && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
     if (IsDigit(c)) context.scratch.Push(c);
   }
   return context.scratch.AsCharacters();
@@ -58,12 +60,12 @@ std::string DateDigits(RunContext& context) {
 
 void AppendDateDigitsWithSum(RunContext& context, const std::string& dateDigits) {
   WorkBuffer& buffer = context.buffer;
-  std::string record = kRecordBreak + ">" + dateDigits;
+  std::string record = kRecordBreak + tag::kDateDigitsWithSum + dateDigits;
   buffer.SetCursor(0);
-  buffer.SkipTo('!');
+  buffer.SkipTo(tag::kDateSum);
   record += Decimal(buffer.ReadNumber());
-  if (buffer.ReadByte() == '(') record += Decimal(buffer.ReadNumber());
-  buffer.AppendText(record + "#");
+  if (buffer.ReadByte() == tag::kRawOpen) record += Decimal(buffer.ReadNumber());
+  buffer.AppendText(record + tag::kEnd);
 }
 
 // Letter values of the full name with a blank before the last word's values, then those
@@ -76,45 +78,47 @@ void AppendLetterValues(RunContext& context) {
   scratch.Clear();
   int splitPoint = -1;
   int c = buffer.ReadByte();
-  for (; c != '#' && c != '(' && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
+  for (; c != tag::kEnd && c != tag::kRawOpen && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
     if (IsAsciiLetter(c)) scratch.Push(LetterValue(c));
     if (c == ' ') splitPoint = scratch.Count();
   }
-  std::string record = kRecordBreak + "?";
+  std::string record = kRecordBreak + tag::kLetterValues;
   for (int i = 1; i <= scratch.Count(); ++i) {
     if (i - 1 == splitPoint) record += " ";
     record += Decimal(scratch.Entry(i));
   }
-  if (c == '(') {
-    record += ":";
+  if (c == tag::kRawOpen) {
+    record += tag::kLetterBreak;
     buffer.SetCursor(0);
+    // The "l" of "(sl." is the header's only lower-case l because the names were upper-cased
+    // before the header was written: the skip lands just before the birth surname.
     buffer.SkipTo('l');
     scratch.Clear();
     for (int b = buffer.ReadByte(); b != WorkBuffer::kEnd; b = buffer.ReadByte()) {
       if (IsAsciiLetter(b)) scratch.Push(LetterValue(b));
-      if (b == ')') break;
+      if (b == tag::kRawClose) break;
     }
     record += scratch.AsDecimals();
   }
-  buffer.AppendText(record + "#");
+  buffer.AppendText(record + tag::kEnd);
 }
 
 void AppendDateDigitsWithLetterValues(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   ScratchText& scratch = context.scratch;
   buffer.SetCursor(0);
-  buffer.SkipTo('<');
+  buffer.SkipTo(tag::kDateDigits);
   scratch.Clear();
-  for (int c = buffer.ReadByte(); c != '#' && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
+  for (int c = buffer.ReadByte(); c != tag::kEnd && c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
     if (IsDigit(c)) scratch.Push(c);
   }
-  std::string record = kRecordBreak + "+" + scratch.AsCharacters();
+  std::string record = kRecordBreak + tag::kDateWithLetters + scratch.AsCharacters();
   buffer.SetCursor(0);
-  buffer.SkipTo('?');
+  buffer.SkipTo(tag::kLetterValues);
   scratch.Clear();
   for (int c = buffer.ReadByte(); c != WorkBuffer::kEnd; c = buffer.ReadByte()) {
     scratch.Push(c);
-    if (c == '#') break;
+    if (c == tag::kEnd) break;
   }
   buffer.AppendText(record + scratch.AsCharacters());
 }
@@ -148,7 +152,7 @@ void BirthDataStep(RunContext& context, RunHooks& hooks) {
   AppendFirstNameNumbers(context);
   NameNumbers(context);
   const std::string dateDigits = DateDigits(context);
-  buffer.AppendText(kRecordBreak + "<" + dateDigits + "#");
+  buffer.AppendText(kRecordBreak + tag::kDateDigits + dateDigits + tag::kEnd);
   AppendDateDigitsWithSum(context, dateDigits);
   AppendLetterValues(context);
   AppendDateDigitsWithLetterValues(context);

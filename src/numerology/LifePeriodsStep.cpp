@@ -2,6 +2,7 @@
 
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
+#include "records/RecordTags.h"
 #include "records/Records.h"
 #include "records/WrappedSum.h"
 
@@ -11,8 +12,8 @@ namespace {
 std::int32_t TwoDigitSum(std::int32_t value) { return value / 10 + value % 10; }
 
 std::string PeriodRecord(std::int32_t age, std::int32_t raw) {
-  return kRecordBreak + ":" + Decimal(age) + "(" + Decimal(raw) + ")" +
-         Decimal(ReduceToDigit(raw)) + "#";
+  return kRecordBreak + tag::kLifePeriod + Decimal(age) + tag::kRawOpen + Decimal(raw) +
+         tag::kRawClose + Decimal(ReduceToDigit(raw)) + tag::kEnd;
 }
 
 }  // namespace
@@ -21,10 +22,10 @@ void LifePeriodsStep(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   const RunValues& values = context.values;
   buffer.SetCursor(0);
-  buffer.SkipTo('!');
+  buffer.SkipTo(tag::kDateSum);
   // The date sum of a run is one digit, but any number may stand in the "!" record.
   const std::int32_t firstPeriodEnd = WrappedSum(36, -std::int64_t{buffer.ReadNumber()});
-  buffer.AppendText(kRecordBreak + "." + Decimal(firstPeriodEnd) + "#");
+  buffer.AppendText(kRecordBreak + tag::kYearOfChange + Decimal(firstPeriodEnd) + tag::kEnd);
 
   const std::int32_t month = TwoDigitSum(values.birthMonth);
   const std::int32_t day = TwoDigitSum(values.birthDay);

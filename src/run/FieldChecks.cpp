@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "records/Bytes.h"
+#include "records/RecordTags.h"
 #include "records/ScratchText.h"
 #include "run/FieldTable.h"
 
 namespace numchart {
 namespace {
-
-constexpr std::string_view kTagCharacters = "#()!@$*^&<>?+=[]~|";
 
 // The names go into the header: a record tag in one would be found before its own record.
 constexpr std::array kNameFields{&FieldOf("name"), &FieldOf("birth_surname")};
@@ -22,7 +21,7 @@ std::optional<std::string> ForbiddenCharacter(const std::string& text, std::stri
       return "Riadiaci znak (kod " + Decimal(b) + ") v poli " + std::string(caption) +
              " nie je dovoleny!";
     }
-    if (kTagCharacters.find(c) != std::string_view::npos) {
+    if (kTagsKeptOutOfNames.find(c) != std::string_view::npos) {
       return std::string("Znak ") + c + " v poli " + std::string(caption) + " nie je dovoleny!";
     }
   }

@@ -6,6 +6,7 @@
 #include "numerology/LifePeriodsStep.h"
 #include "numerology/NameNumbers.h"
 #include "records/RecordFiles.h"
+#include "records/RecordTags.h"
 #include "records/Records.h"
 #include "records/Windows1250.h"
 #include "run/FieldChecks.h"
@@ -37,13 +38,14 @@ void WriteHeader(RunContext& context, const RunFields& fields,
   ScratchText& scratch = context.scratch;
   buffer.Clear();
   scratch.KeepDigitsAndDots(fields.day + "." + fields.month + "." + fields.year);
-  buffer.AppendText(scratch.AsCharacters() + "# ");
+  buffer.AppendText(scratch.AsCharacters() + tag::kEnd + " ");
   scratch.CopyToScratch(fields.fullName);
   buffer.AppendText(scratch.AsCharacters());
 
   const std::string firstName = fields.fullName.substr(0, fields.fullName.find(' '));
   scratch.CopyToScratch(fields.birthSurname);
-  buffer.AppendText("(sl." + scratch.AsCharacters() + ") #");
+  buffer.AppendText(tag::kRawOpen + ("sl." + scratch.AsCharacters()) + tag::kRawClose + " " +
+                    tag::kEnd);
   WriteFreshFile(directory / kVydataFile, "# " + firstName + " " + scratch.AsCharacters() + " #");
 }
 

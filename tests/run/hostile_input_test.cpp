@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/RecordingCanvas.h"
+#include "records/RecordTags.h"
 #include "run/FieldChecks.h"
 #include "run/Run.h"
 #include "support/FileTestSupport.h"
@@ -22,9 +23,8 @@ using testing::WorkedExampleFields;
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTagCharacters = "#()!@$*^&<>?+=[]~|";
 // The first byte of every record of a run on 7.3.1968, in order.
-constexpr std::string_view kWorkedExampleTags = "!@$*^&<>?+=[].::::";
+const std::string kWorkedExampleTags(kRecordOrder.begin(), kRecordOrder.end());
 const std::string kEarlierStream = "stream of an earlier run";
 
 enum class Outcome { kDrawn, kRefused };
@@ -111,7 +111,7 @@ constexpr FieldPlace kFieldPlaces[] = {
 };
 
 bool KeptOutOfNames(int byte) {
-  return byte < ' ' || kTagCharacters.find(static_cast<char>(byte)) != std::string_view::npos;
+  return byte < ' ' || kTagsKeptOutOfNames.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 TEST_F(HostileInputTest, EveryByteInEveryField) {
@@ -138,7 +138,7 @@ TEST_F(HostileInputTest, RecordTagsInTheNamesAreRefusedByName) {
   } names[] = {{&RunFields::fullName, "Meno a priezvisko"},
                {&RunFields::birthSurname, "Rodne priezvisko"}};
   for (const auto& name : names) {
-    for (char tag : kTagCharacters) {
+    for (char tag : kTagsKeptOutOfNames) {
       for (const std::string& text :
            {std::string(1, tag) + "JAN NOVAK", "JAN " + std::string(1, tag),
             "JAN N" + std::string(3, tag) + "K"}) {
