@@ -10,7 +10,8 @@ namespace numchart {
 const char* const kCliUsage =
     "Pouzitie:\n"
     "  numchart-cli [--day D] [--month M] [--year Y] [--name \"MENO PRIEZVISKO\"]\n"
-    "               [--birth-surname S] [--hour TEXT] [--place P] [--today YYYY-MM-DD]\n"
+    "               [--birth-surname S] [--hour TEXT] [--place P] [--forecast-year YYYY]\n"
+    "               [--today YYYY-MM-DD]\n"
     "               [--records FILE|-] [--vydata FILE|-] [--buffer FILE|-]\n"
     "               [--draw-list FILE|-] [--label FILE|-]\n"
     "               [--output FILE.jpg|.jpeg|.png|.pdf|.svg]\n"
