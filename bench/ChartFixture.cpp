@@ -7,7 +7,9 @@
 namespace numchart::bench {
 
 // The fields as the run has them after its checks: upper-cased.
-RunFields WorkedExample() { return {"7", "3", "1968", "JAN NOVAK", "KRAL", "10:30", "BRATISLAVA", ""}; }
+RunFields WorkedExample() {
+  return {"7", "3", "1968", "JAN NOVAK", "KRAL", "10:30", "BRATISLAVA", ""};
+}
 
 RunSettings SettingsIn(const ShortLivedDirectory& directory) {
   return {directory.path(), 2025, "07.03.2025", "2025-03-07"};
