@@ -33,7 +33,8 @@ class DrawChartTest : public ::testing::Test {
  protected:
   RunResult Draw(const Person& p, std::int32_t currentYear = 2025) {
     const RunFields fields{p.day, p.month, p.year, p.fullName, p.birthSurname, p.hour, p.place, ""};
-    return PerformRun(context_, fields, {fs::current_path(), currentYear, "7.3.2025", ""}, frontEnd_);
+    return PerformRun(context_, fields, {fs::current_path(), currentYear, "7.3.2025", ""},
+                      frontEnd_);
   }
   const std::vector<Call>& Calls() const { return frontEnd_.canvas.Calls(); }
   // The text drawn at a position, or "(none)".
