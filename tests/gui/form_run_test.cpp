@@ -44,9 +44,10 @@ RunFields InCodePage(const PersonTexts& person) {
   const auto convert = [](const QString& text) {
     return Utf8ToWindows1250(text.toStdString()).text;
   };
-  return {convert(person.day),      convert(person.month),        convert(person.year),
-          convert(person.fullName), convert(person.birthSurname), convert(person.hour),
-          convert(person.place),    ""};
+  return {convert(person.day),          convert(person.month),
+          convert(person.year),         convert(person.fullName),
+          convert(person.birthSurname), convert(person.hour),
+          convert(person.place),        ""};
 }
 
 QImage PaintReference(const PersonTexts& person) {

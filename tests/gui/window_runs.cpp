@@ -65,10 +65,11 @@ Expected ReferenceChart(const std::array<const char*, 7>& person, const QDir& pr
   const numchart::Today today = numchart::TodayFrom(QDate::currentDate());
   numchart::RunContext context;
   PictureFrontEnd frontEnd;
-  const numchart::RunResult result = numchart::PerformRun(
-      context, fields,
-      {QFile::encodeName(private_.absolutePath()).toStdString(), today.year, today.stamp, today.iso},
-      frontEnd);
+  const numchart::RunResult result =
+      numchart::PerformRun(context, fields,
+                           {QFile::encodeName(private_.absolutePath()).toStdString(), today.year,
+                            today.stamp, today.iso},
+                           frontEnd);
   return {frontEnd.image.convertToFormat(QImage::Format_RGB32),
           QString::fromStdString(result.label)};
 }

@@ -32,17 +32,20 @@ TEST(RegisterDisplayName, NamesAUriWithoutItsPassword) {
   const std::pair<const char*, const char*> cases[] = {
       {"/home/eva/.local/share/numchart/kartoteka.sqlite",
        "/home/eva/.local/share/numchart/kartoteka.sqlite"},
-      {"postgresql:///kartoteka?host=/run/pg&user=eva", "postgresql:///kartoteka?host=/run/pg&user=eva"},
+      {"postgresql:///kartoteka?host=/run/pg&user=eva",
+       "postgresql:///kartoteka?host=/run/pg&user=eva"},
       {"postgresql://eva:tajne@db.ordinacia.sk:5433/kartoteka",
        "postgresql://eva@db.ordinacia.sk:5433/kartoteka"},
       {"postgres://eva:t@jne@db/k", "postgres://eva@db/k"},
       {"postgresql://eva:tajne@db", "postgresql://eva@db"},
-      {"postgresql:///k?host=/run/pg&password=tajne&user=eva", "postgresql:///k?host=/run/pg&user=eva"},
+      {"postgresql:///k?host=/run/pg&password=tajne&user=eva",
+       "postgresql:///k?host=/run/pg&user=eva"},
       {"postgresql:///k?pass%77ord=tajne&sslmode=require", "postgresql:///k?sslmode=require"},
       {"postgresql://:tajne@/k?password=tajne", "postgresql://@/k"},
       {"postgresql://db?password=tajne", "postgresql://db"},
   };
-  for (const auto& [location, shown] : cases) EXPECT_EQ(RegisterDisplayName(location), shown) << location;
+  for (const auto& [location, shown] : cases)
+    EXPECT_EQ(RegisterDisplayName(location), shown) << location;
 }
 
 TEST(RegisterLocation, TheOptionThenTheEnvironmentThenTheDataFolder) {

@@ -31,7 +31,8 @@ PersonEntry Entry(std::string name, std::string note = "") {
 void MakeSqliteFile(const fs::path& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
 
@@ -76,11 +77,14 @@ TEST_F(SqliteRegisterTest, RefusesWhatIsNoRegisterAndLeavesItUntouched) {
       {"an empty file", [](const fs::path& p) { WriteTestFile(p, ""); }, "nie je kartoteka"},
       {"random bytes", [](const fs::path& p) { WriteTestFile(p, std::string(5000, '\x5a')); },
        "nie je kartoteka"},
-      {"a JPEG", [](const fs::path& p) { WriteTestFile(p, std::string("\xff\xd8\xff\xe0\0\x10JFIF", 10)); },
+      {"a JPEG",
+       [](const fs::path& p) { WriteTestFile(p, std::string("\xff\xd8\xff\xe0\0\x10JFIF", 10)); },
        "nie je kartoteka"},
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "nie je subor"},
       {"another program's SQLite file",
-       [](const fs::path& p) { MakeSqliteFile(p, "CREATE TABLE notes(x); PRAGMA user_version = 2;"); },
+       [](const fs::path& p) {
+         MakeSqliteFile(p, "CREATE TABLE notes(x); PRAGMA user_version = 2;");
+       },
        "nie je kartoteka"},
       {"a register of a newer version",
        [](const fs::path& p) {
@@ -102,7 +106,8 @@ TEST_F(SqliteRegisterTest, RefusesWhatIsNoRegisterAndLeavesItUntouched) {
     c.make(path_);
     const auto before = Snapshot(folder_);
     const std::string message = Refusal();
-    EXPECT_NE(message.find("Kartoteka " + path_.string()), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find("Kartoteka " + path_.string()), std::string::npos)
+        << c.what << ": " << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
     EXPECT_EQ(Snapshot(folder_), before) << c.what;
   }
@@ -124,16 +129,17 @@ TEST_F(SqliteRegisterTest, RefusesADamagedRegister) {
 }
 
 TEST_F(SqliteRegisterTest, OpensAFirstVersionFileAndMakesItCurrent) {
-  MakeSqliteFile(path_,
-                 "PRAGMA application_id = 1316307816; PRAGMA user_version = 1;"
-                 "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                 " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
-                 " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
-                 " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE,"
-                 " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
-                 "INSERT INTO numchart_persons VALUES (4, '7', '3', '1968', 'Ján Novák', 'Kráľ', '',"
-                 " 'Nitra', 'stará', '1:71:34:196811:JáN NOVáK6:KRáľ0:5:NITRA',"
-                 " '2020-01-01T00:00:00Z', '2020-01-01T00:00:00Z');");
+  MakeSqliteFile(
+      path_,
+      "PRAGMA application_id = 1316307816; PRAGMA user_version = 1;"
+      "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+      " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
+      " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
+      " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE,"
+      " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
+      "INSERT INTO numchart_persons VALUES (4, '7', '3', '1968', 'Ján Novák', 'Kráľ', '',"
+      " 'Nitra', 'stará', '1:71:34:196811:JáN NOVáK6:KRáľ0:5:NITRA',"
+      " '2020-01-01T00:00:00Z', '2020-01-01T00:00:00Z');");
   PersonRegister persons = OpenRegister(path_.string());
   const std::vector<Person> found = persons.Find("novak kral stara");
   ASSERT_EQ(found.size(), 1u);

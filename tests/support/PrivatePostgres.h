@@ -33,12 +33,15 @@ class PrivatePostgres {
     }
     const std::string data = (folder_ / "data").string();
     started_ =
-        Run((bin / "initdb").string() + " -D " + data + " -A trust -U numchart -E UTF8 --no-sync") &&
+        Run((bin / "initdb").string() + " -D " + data +
+            " -A trust -U numchart -E UTF8 --no-sync") &&
         Run((bin / "pg_ctl").string() + " -D " + data + " -l " + (folder_ / "log").string() +
             " -w -o \"-k " + folder_.string() + " -c listen_addresses='' -c fsync=off\" start");
   }
   ~PrivatePostgres() {
-    if (started_) Run((ServerPrograms() / "pg_ctl").string() + " -D " + (folder_ / "data").string() + " -m immediate stop");
+    if (started_)
+      Run((ServerPrograms() / "pg_ctl").string() + " -D " + (folder_ / "data").string() +
+          " -m immediate stop");
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
   PrivatePostgres(const PrivatePostgres&) = delete;
@@ -49,7 +52,9 @@ class PrivatePostgres {
   const std::filesystem::path& SocketFolder() const { return folder_; }
 
   // The URI of the database of the server's own user, through the socket.
-  std::string Uri() const { return "postgresql:///postgres?host=" + folder_.string() + "&user=numchart"; }
+  std::string Uri() const {
+    return "postgresql:///postgres?host=" + folder_.string() + "&user=numchart";
+  }
 
   // Runs SQL as the server's own user; false when it fails.
   bool Execute(const std::string& sql) const {
@@ -71,7 +76,8 @@ class PrivatePostgres {
   }
 
   bool Run(const std::string& command) {
-    const std::string logged = asOwner_ + command + " >>" + (folder_ / "setup.log").string() + " 2>&1";
+    const std::string logged =
+        asOwner_ + command + " >>" + (folder_ / "setup.log").string() + " 2>&1";
     const bool done = std::system(logged.c_str()) == 0;
     log_ = ReadWholeFile(folder_ / "setup.log");
     return done;
