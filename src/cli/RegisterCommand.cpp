@@ -5,8 +5,10 @@
 #include <charconv>
 #include <iostream>
 #include <string_view>
+#include <thread>
 
 #include "cli/BatchCommand.h"
+#include "cli/BatchPool.h"
 #include "cli/CliErrors.h"
 #include "cli/PersonCheck.h"
 #include "cli/PersonTexts.h"
@@ -131,26 +133,38 @@ int ExportPersons(const CliOptions& options) {
   return kStatusDone;
 }
 
-// Every row is checked before anything is stored, then all go in one transaction.
+// The calculation's short-lived files have fixed names: one directory a worker thread.
+RowOutcome CheckedRow(const BatchRow& row) {
+  RowOutcome outcome;
+  outcome.number = row.number;
+  try {
+    thread_local const ShortLivedDirectory directory;
+    outcome.messages =
+        row.problem ? std::vector{*row.problem}
+                    : ChartProblems(PersonTexts(row.texts), FieldNaming::kColumn, directory.path());
+  } catch (const std::exception& error) {
+    outcome.messages = {error.what()};
+  }
+  return outcome;
+}
+
+// Every row is checked, on every core, before anything is stored; then all go in one
+// transaction.
 int ImportPersons(const CliOptions& options) {
   const std::vector<BatchRow> rows = ReadBatchRows(options.importPersons);
-  const ShortLivedDirectory directory;
-  std::vector<PersonEntry> entries;
+  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   bool refused = false;
-  for (const BatchRow& row : rows) {
-    const FieldTexts texts = PersonTexts(row.texts);
-    const std::vector<std::string> problems =
-        row.problem ? std::vector{*row.problem}
-                    : ChartProblems(texts, FieldNaming::kColumn, directory.path());
-    for (const std::string& problem : problems) {
-      std::cerr << "riadok " << row.number << ": " << problem << '\n';
+  for (const RowOutcome& outcome : RunRowsInParallel(rows, threads, CheckedRow, [](int) {})) {
+    for (const std::string& message : outcome.messages) {
+      std::cerr << "riadok " << outcome.number << ": " << message << '\n';
     }
-    refused = refused || !problems.empty();
-    entries.push_back({texts, row.note});
+    refused = refused || !outcome.messages.empty();
   }
   if (refused) return kStatusRefused;
   // A file without rows leaves a register that is not there yet as it is.
-  if (entries.empty()) return kStatusDone;
+  if (rows.empty()) return kStatusDone;
+  std::vector<PersonEntry> entries;
+  for (const BatchRow& row : rows) entries.push_back({PersonTexts(row.texts), row.note});
   PersonRegister persons = OpenRegisterOf(options);
   persons.Store(entries);
   return kStatusDone;
