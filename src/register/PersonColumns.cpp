@@ -9,16 +9,24 @@
 namespace numchart {
 namespace {
 
-enum EntryColumn : std::size_t { kNote, kChartKey, kSearchText, kStoredAt, kChangedAt };
+// The columns of PersonReadList after the id and the fields.
+enum ReadColumn : std::size_t { kNote, kStoredAt, kChangedAt };
+
+std::string FieldColumns() {
+  std::string list;
+  for (std::size_t i = 0; i < kPersonFieldCount; ++i) list += std::string(kFields[i].key) + ", ";
+  return list;
+}
 
 }  // namespace
 
 std::string PersonColumnList() {
-  std::string list;
-  for (std::size_t i = 0; i < kPersonFieldCount; ++i) list += std::string(kFields[i].key) + ", ";
+  std::string list = FieldColumns();
   for (const std::string_view column : kEntryColumns) list += std::string(column) + ", ";
   return list.substr(0, list.size() - 2);
 }
+
+std::string PersonReadList() { return "id, " + FieldColumns() + "note, stored_at, changed_at"; }
 
 std::vector<SqlValue> PersonValues(const PersonEntry& entry, const std::string& now) {
   std::vector<SqlValue> values;
@@ -36,7 +44,7 @@ Person PersonOfRow(const SqlRow& row) {
   for (std::size_t i = 0; i < kPersonFieldCount; ++i) {
     if (const SqlValue& value = row.at(1 + i)) SetText(person.entry.texts, kFields[i], *value);
   }
-  const auto entryColumn = [&](EntryColumn column) {
+  const auto entryColumn = [&](ReadColumn column) {
     return row.at(1 + kPersonFieldCount + column).value_or("");
   };
   person.entry.note = entryColumn(kNote);

@@ -23,7 +23,10 @@ std::string PersonColumnList();
 // The row of an entry stored now (UTC, ISO 8601): a date never given is NULL.
 std::vector<SqlValue> PersonValues(const PersonEntry& entry, const std::string& now);
 
-// The person of a row: the id, then the columns of PersonColumnList.
+// "id, day, month, ..., place, note, stored_at, changed_at": what a person is read back from.
+std::string PersonReadList();
+
+// The person of a row of PersonReadList.
 Person PersonOfRow(const SqlRow& row);
 
 // Now, as the register stores times: "2025-03-07T10:15:00Z".

@@ -110,9 +110,8 @@ bool PersonRegister::Remove(std::int64_t id) {
 std::vector<Person> PersonRegister::Select(const std::string& condition,
                                            const std::vector<SqlValue>& values) {
   if (!database_->Exists()) return {};
-  const std::string sql = "SELECT id, " + PersonColumnList() + " FROM " +
-                          std::string(kPersonTable) + " WHERE " + condition +
-                          " ORDER BY search_text, id";
+  const std::string sql = "SELECT " + PersonReadList() + " FROM " + std::string(kPersonTable) +
+                          " WHERE " + condition + " ORDER BY search_text, id";
   std::vector<Person> persons;
   for (const SqlRow& row : database_->Query(sql, values)) persons.push_back(PersonOfRow(row));
   return persons;

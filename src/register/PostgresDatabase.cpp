@@ -17,6 +17,7 @@ constexpr const char* kTablesDdl =
     " name text NOT NULL, birth_surname text NOT NULL, hour text NOT NULL, place text NOT NULL,"
     " note text NOT NULL, chart_key text NOT NULL UNIQUE, search_text text COLLATE \"C\" NOT NULL,"
     " stored_at text NOT NULL, changed_at text NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS numchart_persons_by_search ON numchart_persons (search_text);"
     "INSERT INTO numchart_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT FROM "
     "numchart_schema);";
 

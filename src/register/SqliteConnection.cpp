@@ -59,7 +59,8 @@ std::string SqliteFailureText(const std::string& name, sqlite3* db, int code) {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, std::string name)
     : name_(std::move(name)) {
-  const int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  const int code =
+      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     const std::string text = SqliteFailureText(name_, db_, code);
     sqlite3_close(db_);

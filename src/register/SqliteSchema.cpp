@@ -16,6 +16,10 @@ constexpr const char* kPersonTableDdl =
     " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
     " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);";
 
+// The list is sorted by the folded texts, the name first: read in this order, never sorted.
+constexpr const char* kSearchIndexDdl =
+    "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);";
+
 int IntegerValue(SqliteConnection& connection, const char* sql) {
   return std::stoi(connection.Value(sql).value_or("0"));
 }
@@ -25,12 +29,12 @@ void AddSearchText(SqliteConnection& connection) {
   connection.Execute(
       "ALTER TABLE numchart_persons ADD COLUMN search_text TEXT NOT NULL DEFAULT '';");
   for (const SqlRow& row :
-       connection.Query("SELECT id, day, month, year, name, birth_surname, hour, place, note, "
-                        "chart_key, '', stored_at, changed_at FROM numchart_persons")) {
+       connection.Query("SELECT " + PersonReadList() + " FROM numchart_persons")) {
     const Person person = PersonOfRow(row);
     connection.Query("UPDATE numchart_persons SET search_text = $1 WHERE id = $2",
                      {SearchTextOf(person.entry), std::to_string(person.id)});
   }
+  connection.Execute(kSearchIndexDdl);
 }
 
 }  // namespace
@@ -41,6 +45,7 @@ void MakeSqliteSchema(SqliteConnection& connection) {
   connection.Execute("PRAGMA application_id = " + std::to_string(kRegisterApplicationId) + ";");
   connection.Execute("PRAGMA user_version = " + std::to_string(kSqliteSchemaVersion) + ";");
   connection.Execute(kPersonTableDdl);
+  connection.Execute(kSearchIndexDdl);
   connection.Execute("COMMIT;");
 }
 

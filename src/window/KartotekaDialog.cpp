@@ -41,7 +41,7 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
     : QDialog(parent), persons_(persons), ask_(std::move(ask)), showError_(std::move(showError)) {
   setObjectName(QStringLiteral("KartotekaDialog"));
   setWindowTitle(QStringLiteral("Kartoteka"));
-  resize(620, 400);
+  resize(700, 400);
   auto* label = new QLabel(QStringLiteral("Hladaj:"), this);
   Hladaj = Make<QLineEdit>(this, "Hladaj");
   label->setBuddy(Hladaj);
@@ -51,6 +51,7 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
   Osoby->setSelectionMode(QAbstractItemView::SingleSelection);
   Osoby->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Osoby->verticalHeader()->hide();
+  Osoby->setWordWrap(false);
   Osoby->horizontalHeader()->setStretchLastSection(true);
   Otvor = MakeButton(this, "Otvor");
   Zmaz = MakeButton(this, "Zmaz");
@@ -78,6 +79,8 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
   Hladaj->installEventFilter(this);
   Osoby->installEventFilter(this);
   Search();
+  // Sized once, by the rows a screen shows, never again as the list filters.
+  Osoby->resizeColumnsToContents();
   Hladaj->setFocus();
 }
 
