@@ -76,6 +76,12 @@ std::string ReadBatchFile(const std::string& path) {
   return bytes.toStdString();
 }
 
+int NumberDigits(std::size_t rows) {
+  return std::max(kFewestNumberDigits, static_cast<int>(std::to_string(rows).size()));
+}
+
+}  // namespace
+
 std::vector<BatchRow> ReadBatchRows(const std::string& path) {
   try {
     return BatchRowsFrom(ReadCsv(ReadBatchFile(path)));
@@ -83,12 +89,6 @@ std::vector<BatchRow> ReadBatchRows(const std::string& path) {
     throw FileError("Subor " + path + ": " + error.what());
   }
 }
-
-int NumberDigits(std::size_t rows) {
-  return std::max(kFewestNumberDigits, static_cast<int>(std::to_string(rows).size()));
-}
-
-}  // namespace
 
 bool AsksForBatch(const CliOptions& options) {
   return std::ranges::any_of(options.given, [](std::string_view option) {

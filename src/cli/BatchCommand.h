@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "cli/BatchTable.h"
 #include "cli/CliOptions.h"
 
 namespace numchart {
 
 // Whether the command line asks for a batch (--batch or one of its own options).
 bool AsksForBatch(const CliOptions& options);
+
+// The rows of a batch file. Throws UsageError for a header without a column of a field, and
+// FileError when the file cannot be read or is no CSV.
+std::vector<BatchRow> ReadBatchRows(const std::string& path);
 
 // numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg] [--jobs N]
 // [--today YYYY-MM-DD] [--overwrite]: one chart a row, the summary on standard error.

@@ -25,25 +25,31 @@ std::string HeaderName(std::string_view text) {
   return name;
 }
 
-using ColumnPlaces = std::array<std::size_t, kFields.size()>;
+// Where each column stands in the records; kNotThere for an optional one left out.
+struct ColumnPlaces {
+  std::array<std::size_t, kFields.size()> fields{};
+  std::size_t note = kNotThere;
+};
 
-// Where the column of each field stands in the records; kNotThere for an optional one left out.
+std::size_t PlaceOf(const std::vector<std::string>& header, std::string_view name, bool required) {
+  const auto count = std::ranges::count(header, name);
+  if (count == 0 && required) {
+    throw UsageError("V hlavicke suboru chyba stlpec " + std::string(name) + "!");
+  }
+  if (count > 1) throw UsageError("Stlpec " + std::string(name) + " je v hlavicke dvakrat!");
+  return count == 0 ? kNotThere
+                    : static_cast<std::size_t>(std::ranges::find(header, name) - header.begin());
+}
+
 ColumnPlaces PlacesOfColumns(const std::vector<CsvRecord>& records) {
   std::vector<std::string> header;
   if (!records.empty())
     std::ranges::transform(records.front(), std::back_inserter(header), HeaderName);
-  ColumnPlaces places{};
+  ColumnPlaces places;
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    const std::string_view name = kFields[i].key;
-    const auto count = std::ranges::count(header, name);
-    if (count == 0 && IsRequired(kFields[i])) {
-      throw UsageError("V hlavicke suboru chyba stlpec " + std::string(name) + "!");
-    }
-    if (count > 1) throw UsageError("Stlpec " + std::string(name) + " je v hlavicke dvakrat!");
-    places[i] = count == 0
-                    ? kNotThere
-                    : static_cast<std::size_t>(std::ranges::find(header, name) - header.begin());
+    places.fields[i] = PlaceOf(header, kFields[i].key, IsRequired(kFields[i]));
   }
+  places.note = PlaceOf(header, kNoteColumn, false);
   return places;
 }
 
@@ -57,8 +63,9 @@ BatchRow RowFrom(const CsvRecord& record, int number, std::size_t headerSize,
     return row;
   }
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    if (places[i] != kNotThere) SetText(row.texts, kFields[i], record[places[i]]);
+    if (places.fields[i] != kNotThere) SetText(row.texts, kFields[i], record[places.fields[i]]);
   }
+  if (places.note != kNotThere) row.note = record[places.note];
   return row;
 }
 

@@ -17,11 +17,17 @@ const char* const kCliUsage =
     "               [--output FILE.jpg|.jpeg|.png|.pdf|.svg]\n"
     "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg] [--jobs N]\n"
     "               [--today YYYY-MM-DD] [--overwrite]\n"
+    "  numchart-cli --add-person [--day D ... --place P] [--note TEXT] [--register PATH|URI]\n"
+    "  numchart-cli --list-persons [TEXT] | --remove-person ID | --export-persons FILE|-\n"
+    "               | --import-persons FILE.csv  [--register PATH|URI]\n"
+    "  numchart-cli --person ID [--forecast-year R] [--today ...] [--records ...] [--output ...]\n"
     "  numchart-cli --help | --version\n"
     "\n"
     "Vypocita horoskop z udajov, ako by ich clovek napisal do okna programu.\n"
     "S --batch jeden horoskop na riadok suboru CSV so stlpcami day, month, year, name,\n"
     "birth_surname, hour, place.\n"
+    "Kartoteka osob: --register, inak premenna NUMCHART_REGISTER, inak\n"
+    "$XDG_DATA_HOME/numchart/kartoteka.sqlite; postgresql://... je databaza PostgreSQL.\n"
     "Navratove hodnoty: 0 hotovo, 4 hotovo s chybami vstupu, 3 vstup odmietnuty,\n"
     "2 chybne pouzitie, 1 chyba vstupu/vystupu.\n";
 
@@ -31,9 +37,14 @@ using TextMember = std::string CliOptions::*;
 using FlagMember = bool CliOptions::*;
 using FieldOption = const FieldSpec*;
 
+// A text that may be left out: the next argument unless that is an option.
+struct OptionalText {
+  TextMember member;
+};
+
 struct OptionSpec {
   std::string_view name;
-  std::variant<TextMember, FlagMember, FieldOption> target;
+  std::variant<TextMember, FlagMember, FieldOption, OptionalText> target;
 };
 
 // The options beside the fields'.
@@ -55,15 +66,31 @@ constexpr std::array<OptionSpec, 15> kOtherOptions{{
     {"-h", &CliOptions::help},
 }};
 
+// The register of persons.
+constexpr std::array<OptionSpec, 8> kRegisterOptions{{
+    {"--register", &CliOptions::registerLocation},
+    {"--add-person", &CliOptions::addPerson},
+    {"--note", &CliOptions::note},
+    {"--list-persons", OptionalText{&CliOptions::listPersons}},
+    {"--remove-person", &CliOptions::removePerson},
+    {"--person", &CliOptions::person},
+    {"--export-persons", &CliOptions::exportPersons},
+    {"--import-persons", &CliOptions::importPersons},
+}};
+
 // Every option: the fields' first, in their order, then the others.
 constexpr auto kOptions = [] {
-  std::array<OptionSpec, kFields.size() + kOtherOptions.size()> options{};
-  for (std::size_t i = 0; i < kFields.size(); ++i) options[i] = {kFields[i].cliOption, &kFields[i]};
-  for (std::size_t i = 0; i < kOtherOptions.size(); ++i) {
-    options[kFields.size() + i] = kOtherOptions[i];
-  }
+  std::array<OptionSpec, kFields.size() + kOtherOptions.size() + kRegisterOptions.size()> options{};
+  auto next = options.begin();
+  for (const FieldSpec& field : kFields) *next++ = {field.cliOption, &field};
+  next = std::copy(kOtherOptions.begin(), kOtherOptions.end(), next);
+  std::copy(kRegisterOptions.begin(), kRegisterOptions.end(), next);
   return options;
 }();
+
+bool TakesNextArgument(int i, int argc, const char* const* argv) {
+  return i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+}
 
 }  // namespace
 
@@ -91,6 +118,12 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
         return parse;
       }
       parse.options.*(*flag) = true;
+      continue;
+    }
+    if (const auto* optional = std::get_if<OptionalText>(&spec->target)) {
+      if (inlineValue || TakesNextArgument(i, argc, argv)) {
+        parse.options.*(optional->member) = inlineValue ? *inlineValue : std::string(argv[++i]);
+      }
       continue;
     }
     if (!inlineValue && i + 1 >= argc) {

@@ -15,6 +15,10 @@ struct CliOptions {
   std::string today;  // YYYY-MM-DD, empty for the system clock
   std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath;
   std::string batchPath, outDir, format, jobs;  // a batch: format and jobs unchecked here
+  // The register: its location, a person's note, an id, a search text, a CSV file or "-".
+  std::string registerLocation, note, removePerson, person, listPersons, exportPersons,
+      importPersons;
+  bool addPerson = false;
   bool overwrite = false;
   bool help = false;
   bool version = false;

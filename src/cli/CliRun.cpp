@@ -11,6 +11,7 @@
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutputs.h"
+#include "cli/RegisterCommand.h"
 #include "cli/TodayOption.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
@@ -18,6 +19,7 @@
 #include "output/ChartFileWriter.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
+#include "register/RegisterError.h"
 #include "run/FieldTexts.h"
 #include "run/Run.h"
 
@@ -67,7 +69,8 @@ int RunCli(int argc, char** argv) {
       return kStatusDone;
     }
     if (AsksForBatch(parse.options)) return RunBatch(parse.options, argc, argv);
-    return RunOne(parse.options, argc, argv);
+    if (AsksForRegister(parse.options)) return RunRegisterCommand(parse.options);
+    return RunOne(WithRegisteredPerson(parse.options), argc, argv);
   } catch (const UsageError& error) {
     std::cerr << error.what() << '\n' << kCliUsage;
     return kStatusUsage;
@@ -78,6 +81,9 @@ int RunCli(int argc, char** argv) {
     std::cerr << error.what() << '\n';
     return kStatusRefused;
   } catch (const FileError& error) {
+    std::cerr << error.what() << '\n';
+    return kStatusIoError;
+  } catch (const RegisterError& error) {
     std::cerr << error.what() << '\n';
     return kStatusIoError;
   }

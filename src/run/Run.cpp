@@ -65,6 +65,11 @@ void ReadHourBack(RunContext& context, const RunFields& fields,
 
 }  // namespace
 
+std::optional<std::string> RunRefusal(const RunFields& fields) {
+  if (fields.fullName.find(' ') == std::string::npos) return kNameWithoutBlankMessage;
+  return CheckFields(fields);
+}
+
 void CalculateRecords(RunContext& context, const RunFields& fields,
                       const std::filesystem::path& directory, RunHooks& hooks, RunResult& result) {
   WriteHeader(context, fields, directory);
@@ -87,12 +92,7 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
   RunResult result;
   result.fields = fields;
   result.day = settings.day;
-  if (fields.fullName.find(' ') == std::string::npos) {
-    hooks.ShowMessage(kNameWithoutBlankMessage);
-    result.refused = true;
-    return result;
-  }
-  if (const auto refusal = CheckFields(fields)) {
+  if (const auto refusal = RunRefusal(fields)) {
     hooks.ShowMessage(*refusal);
     result.refused = true;
     return result;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "chart/Canvas.h"
@@ -39,6 +40,9 @@ struct RunResult {
   std::string label;           // the challenges: "Uskalia: 4,1,3,3"
   std::string day;             // YYYY-MM-DD, the day the chart is made as of
 };
+
+// Why a run refuses the fields before drawing anything (windows-1250), or nothing.
+std::optional<std::string> RunRefusal(const RunFields& fields);
 
 // The calculation of a run over fields already checked and upper-cased: the header, the hour
 // read back through its file, every step, "os.123" and the second form of "vydata.123"

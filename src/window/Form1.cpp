@@ -55,6 +55,8 @@ void Form1::CreateControls() {
   Tlac = Make<QPushButton>(this, "Tlac");
   Novy = Make<QPushButton>(this, "Novy");
   Uloz = Make<QPushButton>(this, "Uloz");
+  Kartoteka = Make<QPushButton>(this, "Kartoteka");
+  DoKartoteky = Make<QPushButton>(this, "DoKartoteky");
   Group = Make<QGroupBox>(this, "Group");
   // The captions of the fields: placed by the control table and never touched again.
   Make<QLabel>(Group, "Label1");
@@ -80,8 +82,9 @@ void Form1::CreateControls() {
 // to "Prepocitaj": the usual chart needs no year of its own. Enter on a focused button
 // presses it.
 void Form1::ChainFields() {
-  const std::array<QWidget*, 12> tabOrder{Input1,  Input2, Input3, I_Meno, I_Rodne, I_Hodina,
-                                          I_Mesto, I_Rok,  Spust,  Tlac,   Novy,    Uloz};
+  const std::array<QWidget*, 14> tabOrder{Input1,   Input2,      Input3, I_Meno, I_Rodne,
+                                          I_Hodina, I_Mesto,     I_Rok,  Spust,  Kartoteka,
+                                          Tlac,     DoKartoteky, Novy,   Uloz};
   for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) {
     setTabOrder(tabOrder[i], tabOrder[i + 1]);
   }
@@ -91,7 +94,9 @@ void Form1::ChainFields() {
   }
   I_Mesto->SetNextInChain(Spust);
   I_Rok->SetNextInChain(Spust);
-  for (QPushButton* button : {Spust, Tlac, Novy, Uloz}) button->setAutoDefault(true);
+  for (QPushButton* button : {Spust, Kartoteka, Tlac, DoKartoteky, Novy, Uloz}) {
+    button->setAutoDefault(true);
+  }
 }
 
 void Form1::ConnectHandlers() {
@@ -99,6 +104,8 @@ void Form1::ConnectHandlers() {
   connect(Tlac, &QPushButton::clicked, this, &Form1::TlacClick);
   connect(Novy, &QPushButton::clicked, this, &Form1::NovyClick);
   connect(Uloz, &QPushButton::clicked, this, &Form1::UlozClick);
+  connect(Kartoteka, &QPushButton::clicked, this, &Form1::KartotekaClick);
+  connect(DoKartoteky, &QPushButton::clicked, this, &Form1::DoKartotekyClick);
   connect(Input1, &DateField::exited, this, &Form1::Input1Exit);
   connect(Input2, &DateField::exited, this, &Form1::Input2Exit);
   connect(Input3, &DateField::exited, this, &Form1::Input3Exit);

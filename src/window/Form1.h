@@ -12,6 +12,7 @@
 
 #include "chart/RecordingCanvas.h"
 #include "records/RunContext.h"
+#include "run/FieldTable.h"
 #include "run/Run.h"
 #include "window/SaveName.h"
 
@@ -25,6 +26,7 @@ namespace numchart {
 
 class ChainedEdit;
 class DateField;
+class KartotekaDialog;
 class QImageCanvas;
 
 // The program's one window: the input fields for one person and, after a run, the chart
@@ -47,6 +49,16 @@ class Form1 : public QWidget, private RunFrontEnd {
   void SetMessageSink(MessageSink sink);
   void SetSaveNameChooser(SaveNameChooser chooser);
 
+  // Hooks of the register's dialogs: the answerer says yes or no instead of a question box,
+  // the note asker answers "Poznamka:" (given the note to prefill; nothing: cancelled), the
+  // driver works the shown "Kartoteka" dialog instead of its own event loop.
+  using QuestionAnswerer = std::function<bool(const QString& question)>;
+  using NoteAsker = std::function<std::optional<QString>(const QString& prefill)>;
+  using KartotekaDriver = std::function<void(KartotekaDialog& dialog)>;
+  void SetQuestionAnswerer(QuestionAnswerer answerer);
+  void SetNoteAsker(NoteAsker asker);
+  void SetKartotekaDriver(KartotekaDriver driver);
+
   bool RunInProgress() const { return running_; }
 
  public slots:
@@ -54,6 +66,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   void TlacClick();
   void NovyClick();
   void UlozClick();
+  void KartotekaClick();
+  void DoKartotekyClick();
 
  signals:
   // A run drew its chart and the chart screen is shown.
@@ -93,6 +107,10 @@ class Form1 : public QWidget, private RunFrontEnd {
   void ShowError(const QString& text);
   void ShowBox(QMessageBox::Icon icon, const QString& text);
   std::optional<SaveChoice> AskSaveName();
+  void ShowInfo(const QString& text);
+  bool Ask(const QString& question);
+  std::optional<QString> AskNote(const QString& prefill);
+  void FillPersonFields(const FieldTexts& texts);
 
   QLabel* Basic_image = nullptr;
   QLabel* Image = nullptr;
@@ -101,6 +119,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   QPushButton* Tlac = nullptr;
   QPushButton* Novy = nullptr;
   QPushButton* Uloz = nullptr;
+  QPushButton* Kartoteka = nullptr;
+  QPushButton* DoKartoteky = nullptr;
   QGroupBox* Group = nullptr;
   DateField* Input1 = nullptr;
   DateField* Input2 = nullptr;
@@ -122,6 +142,12 @@ class Form1 : public QWidget, private RunFrontEnd {
   bool endRequested_ = false;  // the program ends once the running handler has returned
   MessageSink messageSink_;
   SaveNameChooser saveNameChooser_;
+  QuestionAnswerer questionAnswerer_;
+  NoteAsker noteAsker_;
+  KartotekaDriver kartotekaDriver_;
+  // The fields as typed when "Prepocitaj" drew the chart shown, before the run upper-cased
+  // them: what "Do kartoteky" stores.
+  std::optional<FieldTexts> chartTexts_;
 };
 
 }  // namespace numchart

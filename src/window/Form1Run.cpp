@@ -73,7 +73,8 @@ void Form1::SpustClick() {
 }
 
 void Form1::RunChart() {
-  const std::variant<RunFields, QString> fields = ConvertFields(TypedTexts(*this));
+  const FieldTexts typed = TypedTexts(*this);
+  const std::variant<RunFields, QString> fields = ConvertFields(typed);
   if (const QString* refusal = std::get_if<QString>(&fields)) {
     ShowText(*refusal);
     return;
@@ -94,6 +95,7 @@ void Form1::RunChart() {
   recorder_.reset();
   canvas_.reset();
   if (result.refused) return;
+  chartTexts_ = typed;
   ShowRunResult(result);
   emit runFinished();
 }
@@ -110,6 +112,8 @@ void Form1::ShowChartScreen() {
   Tlac->show();
   Novy->show();
   Uloz->show();
+  DoKartoteky->show();
+  Kartoteka->hide();
   Novy->setFocus();
 }
 
@@ -121,6 +125,8 @@ void Form1::NovyClick() {
   Tlac->hide();
   Novy->hide();
   Uloz->hide();
+  DoKartoteky->hide();
+  Kartoteka->show();
   // Entered like by Tab, with its text selected, ready to be typed over.
   Input1->setFocus(Qt::TabFocusReason);
 }

@@ -30,7 +30,7 @@ constexpr const char* LabelOf(std::string_view key) { return FieldOf(key).label.
 
 // The fields' rows are 40 pixels apart; the year of the chart takes a row of its own under
 // the place.
-inline constexpr std::array<ControlPlace, 22> kControlPlaces{{
+inline constexpr std::array<ControlPlace, 24> kControlPlaces{{
     {"Basic_image", 16, 8, 640, 480, nullptr, false},
     {"Image", 16, 8, 640, 480, nullptr, false},
     {"Uskalia", 528, 488, 129, 16, "Uskalia: ", false},
@@ -38,6 +38,8 @@ inline constexpr std::array<ControlPlace, 22> kControlPlaces{{
     {"Tlac", 97, 512, 75, 25, "Tlac", false},
     {"Novy", 273, 512, 115, 25, "Novy vypocet", false},
     {"Uloz", 489, 512, 75, 25, "Uloz", false},
+    {"Kartoteka", 392, 504, 91, 22, "Kartoteka", true},
+    {"DoKartoteky", 177, 512, 91, 25, "Do kartoteky", false},
     {"Group", 176, 136, 345, 281, nullptr, true},
     {"Label1", 24, 32, 0, 0, "Datum narodenia:", true},
     {"Label2", 24, 72, 0, 0, LabelOf("name"), true},

@@ -1,0 +1,69 @@
+#include "cli/PersonTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "cli/BatchTable.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::array<std::pair<char, const char*>, 4> kLineEscapes{{
+    {'\\', "\\\\"},
+    {'\t', "\\t"},
+    {'\r', "\\r"},
+    {'\n', "\\n"},
+}};
+
+std::string LineEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    const auto* escape = std::ranges::find(kLineEscapes, c, &std::pair<char, const char*>::first);
+    if (escape == kLineEscapes.end()) {
+      escaped += c;
+    } else {
+      escaped += escape->second;
+    }
+  }
+  return escaped;
+}
+
+// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The texts of a person in the batch file's column order, the note last.
+std::array<std::string, kPersonFieldCount + 1> Columns(const PersonEntry& entry) {
+  std::array<std::string, kPersonFieldCount + 1> columns;
+  for (std::size_t i = 0; i < kPersonFieldCount; ++i) columns[i] = TextOf(entry.texts, kFields[i]);
+  columns.back() = entry.note;
+  return columns;
+}
+
+}  // namespace
+
+std::string PersonLine(const Person& person) {
+  std::string line = std::to_string(person.id);
+  for (const std::string& column : Columns(person.entry)) line += '\t' + LineEscaped(column);
+  return line + '\n';
+}
+
+std::string PersonsCsv(const std::vector<Person>& persons) {
+  std::string csv;
+  for (std::size_t i = 0; i < kPersonFieldCount; ++i) csv += std::string(kFields[i].key) + ",";
+  csv += std::string(kNoteColumn) + "\r\n";
+  for (const Person& person : persons) {
+    std::string row;
+    for (const std::string& column : Columns(person.entry)) row += CsvField(column) + ",";
+    row.back() = '\r';
+    csv += row + '\n';
+  }
+  return csv;
+}
+
+}  // namespace numchart

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+
+namespace numchart {
+
+// Whether the command line asks the register for something other than a chart: --add-person,
+// --list-persons, --remove-person, --export-persons or --import-persons.
+bool AsksForRegister(const CliOptions& options);
+
+// Does what the command line asks of the register and returns the exit status. Throws
+// UsageError, RefusedInput (an unknown id, a refused person), RegisterError and FileError.
+int RunRegisterCommand(const CliOptions& options);
+
+// The options of a chart: with --person ID the fields of that person, as if their options had
+// been given; the options as they are without it. Throws UsageError for --person beside field
+// options or a register option that belongs to no command, RefusedInput for an unknown id.
+CliOptions WithRegisteredPerson(const CliOptions& options);
+
+}  // namespace numchart

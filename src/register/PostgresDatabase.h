@@ -1,0 +1,42 @@
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <string>
+
+#include "register/RegisterDatabase.h"
+
+namespace numchart {
+
+// The register in a practice's PostgreSQL database, reached by a libpq connection URI. Its
+// tables are made by the first person stored; the schema's version lives in a table of its own.
+class PostgresDatabase : public RegisterDatabase {
+ public:
+  // Connects at once; throws RegisterError when the server is down or refuses the login, or
+  // when the register there is of a newer version.
+  explicit PostgresDatabase(const std::string& uri);
+
+  const std::string& Name() const override { return name_; }
+  bool Exists() override;
+  void BeginWriting() override;
+  void Commit() override;
+  void Rollback() noexcept override;
+  std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlValue>& parameters) override;
+  void ForgetRemoved() override;
+
+ private:
+  struct ConnectionDeleter {
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+  };
+
+  void Execute(const char* statements);
+  void MakeTables();
+  [[noreturn]] void Fail(const char* reason) const;
+
+  std::string name_;
+  std::unique_ptr<PGconn, ConnectionDeleter> connection_;
+  bool exists_ = false;
+};
+
+}  // namespace numchart

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "register/PersonRegister.h"
+#include "register/RegisterError.h"
+#include "support/FileTestSupport.h"
+
+namespace numchart::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+PersonEntry Entry(std::string name, std::string note = "") {
+  PersonEntry entry;
+  entry.texts.day = "7";
+  entry.texts.month = "3";
+  entry.texts.year = "1968";
+  entry.texts.name = std::move(name);
+  entry.note = std::move(note);
+  return entry;
+}
+
+// Runs SQL on a file of the test's own making, outside the register.
+void MakeSqliteFile(const fs::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+class SqliteRegisterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = FreshTestDirectory();
+    path_ = folder_ / "kartoteka.sqlite";
+  }
+
+  // What the register's message says when it refuses to open.
+  std::string Refusal() const {
+    try {
+      OpenRegister(path_.string());
+    } catch (const RegisterError& error) {
+      return error.what();
+    }
+    return "opened";
+  }
+
+  fs::path folder_;
+  fs::path path_;
+};
+
+TEST_F(SqliteRegisterTest, TheFirstPersonMakesAPrivateFileInAPrivateFolder) {
+  const ScopedUmask open(0);
+  path_ = folder_ / "data" / "numchart" / "kartoteka.sqlite";
+  OpenRegister(path_.string()).Store(Entry("jan novak"));
+  EXPECT_EQ(fs::status(path_.parent_path()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Snapshot(path_.parent_path()).size(), 1u) << "no temporary file is left";
+}
+
+struct NotARegister {
+  const char* what;
+  std::function<void(const fs::path&)> make;
+  const char* message;
+};
+
+TEST_F(SqliteRegisterTest, RefusesWhatIsNoRegisterAndLeavesItUntouched) {
+  const std::vector<NotARegister> cases{
+      {"an empty file", [](const fs::path& p) { WriteTestFile(p, ""); }, "nie je kartoteka"},
+      {"random bytes", [](const fs::path& p) { WriteTestFile(p, std::string(5000, '\x5a')); },
+       "nie je kartoteka"},
+      {"a JPEG",
+       [](const fs::path& p) { WriteTestFile(p, std::string("\xff\xd8\xff\xe0\0\x10JFIF", 10)); },
+       "nie je kartoteka"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "nie je subor"},
+      {"another program's SQLite file",
+       [](const fs::path& p) {
+         MakeSqliteFile(p, "CREATE TABLE notes(x); PRAGMA user_version = 2;");
+       },
+       "nie je kartoteka"},
+      {"a register of a newer version",
+       [](const fs::path& p) {
+         OpenRegister(p.string()).Store(Entry("jan novak"));
+         MakeSqliteFile(p, "PRAGMA user_version = 3;");
+       },
+       "je novsej verzie (3)"},
+      {"a register with its header's start overwritten",
+       [](const fs::path& p) {
+         OpenRegister(p.string()).Store(Entry("jan novak"));
+         std::string bytes = ReadWholeFile(p);
+         bytes.replace(0, 6, "SQLITE");
+         WriteTestFile(p, bytes);
+       },
+       "nie je kartoteka"},
+  };
+  for (const NotARegister& c : cases) {
+    SetUp();
+    c.make(path_);
+    const auto before = Snapshot(folder_);
+    const std::string message = Refusal();
+    EXPECT_NE(message.find("Kartoteka " + path_.string()), std::string::npos)
+        << c.what << ": " << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+    EXPECT_EQ(Snapshot(folder_), before) << c.what;
+  }
+}
+
+TEST_F(SqliteRegisterTest, RefusesADamagedRegister) {
+  {
+    PersonRegister persons = OpenRegister(path_.string());
+    for (int i = 0; i < 200; ++i) {
+      persons.Store(Entry("osoba c" + std::to_string(i), std::string(300, 'x')));
+    }
+  }
+  // Page 3 onward holds the table's pages; scramble one in the middle.
+  std::string bytes = ReadWholeFile(path_);
+  ASSERT_GT(bytes.size(), 8u * 4096);
+  bytes.replace(5 * 4096 + 100, 2000, std::string(2000, '\x07'));
+  WriteTestFile(path_, bytes);
+  EXPECT_NE(Refusal().find("je poskodena"), std::string::npos) << Refusal();
+}
+
+TEST_F(SqliteRegisterTest, OpensAFirstVersionFileAndMakesItCurrent) {
+  MakeSqliteFile(
+      path_,
+      "PRAGMA application_id = 1316307816; PRAGMA user_version = 1;"
+      "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+      " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
+      " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
+      " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE,"
+      " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
+      "INSERT INTO numchart_persons VALUES (4, '7', '3', '1968', 'Ján Novák', 'Kráľ', '',"
+      " 'Nitra', 'stará', '1:71:34:196811:JáN NOVáK6:KRáľ0:5:NITRA',"
+      " '2020-01-01T00:00:00Z', '2020-01-01T00:00:00Z');");
+  PersonRegister persons = OpenRegister(path_.string());
+  const std::vector<Person> found = persons.Find("novak kral stara");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().id, 4);
+  EXPECT_EQ(found.front().entry.texts.name, "Ján Novák");
+  EXPECT_EQ(persons.Store(found.front().entry), 4) << "the chart key of version 1 still holds";
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(statement, 0), 2);
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+}
+
+TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceInTheFiles) {
+  PersonRegister persons = OpenRegister(path_.string());
+  persons.Store(Entry("Anna Ostáva", "zostava"));
+  const std::int64_t id = persons.Store(Entry("Zuzana Tajomná", "heslo-tajomstva-42"));
+  persons.Store(Entry("Peter Tiez", "zostava"));
+  ASSERT_TRUE(persons.Remove(id));
+  for (const auto& [file, bytes] : Snapshot(folder_)) {
+    for (const char* trace : {"Tajomn", "TAJOMN", "tajomna", "heslo-tajomstva-42"}) {
+      EXPECT_EQ(bytes.find(trace), std::string::npos) << trace << " in " << file;
+    }
+  }
+  EXPECT_NE(ReadWholeFile(path_).find("Ostáva"), std::string::npos) << "the others stay";
+}
+
+// Root writes to any file: the reading side then runs as nobody.
+TEST_F(SqliteRegisterTest, AReadOnlyFileListsButRefusesToStore) {
+  OpenRegister(path_.string()).Store(Entry("jan novak"));
+  fs::permissions(folder_, fs::perms::all);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto before = ReadWholeFile(path_);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    try {
+      PersonRegister persons = OpenRegister(path_.string());
+      if (persons.Find("novak").size() != 1) ::_exit(11);
+      persons.Store(Entry("eva mala"));
+      ::_exit(12);
+    } catch (const RegisterError& error) {
+      const bool says = std::string(error.what()).find("je iba na citanie") != std::string::npos;
+      ::_exit(says ? 0 : 13);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user, 11 no listing, 12 stored, 13 other message";
+  EXPECT_EQ(ReadWholeFile(path_), before);
+}
+
+// A disk that fills up: a small tmpfs where one can be mounted, else a file-size limit.
+TEST_F(SqliteRegisterTest, AFullDiskSaysSoAndKeepsEarlierPersons) {
+  const fs::path mountPoint = folder_ / "small";
+  fs::create_directory(mountPoint);
+  const ScopedTmpfs tmpfs(mountPoint, "size=256k");
+  path_ = mountPoint / "kartoteka.sqlite";
+  PersonRegister persons = OpenRegister(path_.string());
+  for (const char* name : {"jan novak", "eva mala", "ida velka"}) persons.Store(Entry(name));
+  std::string message;
+  {
+    std::optional<ScopedFileSizeLimit> limit;
+    if (tmpfs.error() != 0) limit.emplace(fs::file_size(path_) + 16 * 1024);
+    try {
+      persons.Store(Entry("oto plny", std::string(1024 * 1024, 'p')));
+    } catch (const RegisterError& error) {
+      message = error.what();
+    }
+  }
+  EXPECT_NE(message.find("Kartoteka " + path_.string()), std::string::npos) << message;
+  EXPECT_TRUE(message.find("na disku nie je miesto") != std::string::npos ||
+              message.find("File too large") != std::string::npos)
+      << message;
+  EXPECT_EQ(OpenRegister(path_.string()).Find("").size(), 3u);
+  EXPECT_EQ(persons.Find("").size(), 3u);
+}
+
+}  // namespace
+}  // namespace numchart::testing
