@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "chart/Canvas.h"
+#include "numerology/Forecast.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
 #include "run/RunFields.h"
@@ -38,6 +40,7 @@ struct RunResult {
   std::string finalBuffer;     // the stream after drawing, with the "~" and "|" records
   std::string label;           // the challenges: "Uskalia: 4,1,3,3"
   std::string day;             // YYYY-MM-DD, the day the chart is made as of
+  std::vector<ForecastYear> forecast;  // from the year of the chart on
 };
 
 // The calculation of a run over fields already checked and upper-cased: the header, the hour
