@@ -125,7 +125,7 @@ class ValueCollector {
   ValueCollector() {
     for (int grid = 0; grid < kGrids; ++grid) {
       grids_[grid].title = kDigitGrids.titles[grid];
-      grids_[grid].hasSums = grid < 2;
+      grids_[grid].hasSums = grid < kGridsWithSums;
     }
   }
 

@@ -29,12 +29,15 @@ struct GridSums {
   friend bool operator==(const GridSums&, const GridSums&) = default;
 };
 
+// Grids 1 and 2 carry the sums of their columns, rows and diagonals.
+inline constexpr int kGridsWithSums = 2;
+
 struct GridValues {
   std::string title;
   // The marks of the digits 1 to 9, each in drawing order, zero marks included.
   std::array<std::vector<std::string>, 9> cells;
   std::array<int, 9> red{};  // how many of each digit's marks are red
-  bool hasSums = false;      // grids 1 and 2
+  bool hasSums = false;
   GridSums sums;
   friend bool operator==(const GridValues&, const GridValues&) = default;
 };

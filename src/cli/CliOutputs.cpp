@@ -37,8 +37,9 @@ void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat>
                 ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages)));
   }
   if (chartFormat) {
-    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)},
-                   options.outputPath, *chartFormat);
+    WriteChartFile(
+        {frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label), result.forecast},
+        options.outputPath, *chartFormat);
   }
 }
 
