@@ -42,7 +42,8 @@ TEST(CliJsonTest, TheWorkedExampleAsTyped) {
   "today": "2025-03-07",
   "values": {
     "title": "7.3.1968 - JÁN NOVÁK (KRÁĽ)",
-)json")) << outcome.out;
+)json"))
+      << outcome.out;
   EXPECT_NE(outcome.out.find(R"("challenges": "4,1,3,3")"), std::string::npos);
   EXPECT_TRUE(outcome.out.ends_with("  \"messages\": []\n}\n"));
 }
