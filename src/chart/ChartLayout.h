@@ -72,6 +72,7 @@ inline constexpr ChartRow kChineseYearElementRow{{"Nemenny zivel:", {31, 259}}, 
 // The hour of the run; an hour not given puts its element at the hour's x.
 inline constexpr ChartRow kHourRow{{"Hodina:", {31, 275}}, {215, 271}};
 inline constexpr ChartRow kHourElementRow{{"Nemenny zivel:", {31, 291}}, {228, 287}};
+inline constexpr ChartPoint kHourElementWithoutHour{kHourRow.textAt.x, kHourElementRow.textAt.y};
 // The tree from the header's date, the plant of the run.
 inline constexpr ChartRow kTreeRow{{"Vas strom:", {31, 307}}, {215, 303}};
 inline constexpr ChartRow kPlantRow{{"Vasa raslina:", {31, 323}}, {215, 319}};
@@ -155,6 +156,29 @@ struct DigitGridLayout {
   constexpr int MarkOriginX(std::size_t grid) const { return lefts[grid] - 1; }
   constexpr int MarkOriginY() const { return top - 7; }
   constexpr int RowUnit() const { return cellHeight / 4; }
+
+  // Digits 1, 2, 3 in the first column, smallest at the bottom; their marks stand 11 row
+  // units down in the bottom row, 7 in the middle and 3 in the top.
+  static constexpr int ColumnOf(int digit) { return (digit - 1) / 3; }
+  static constexpr int RowFactorOf(int digit) { return 11 - 4 * ((digit - 1) % 3); }
+  // The mark-th mark (from 1) of a digit's cell of the grid at originX (MarkOriginX).
+  constexpr ChartPoint MarkAt(int originX, int digit, int mark) const {
+    return {originX + ColumnOf(digit) * cellWidth + 2 + ((mark - 1) % marksPerLine) * markSpacing,
+            MarkOriginY() + RowFactorOf(digit) * RowUnit() - 2 -
+                ((mark - 1) / marksPerLine) * markLineHeight};
+  }
+  // The sums of grids 1 and 2: those of the columns 1-2-3, 4-5-6 and 7-8-9 under the grid,
+  // of the rows 3-6-9, 2-5-8 and 1-4-7 right of it, of the diagonals 1-5-9 and 3-5-7 above
+  // and below the rows' sums.
+  constexpr ChartPoint ColumnSumAt(int originX, int column) const {
+    return {originX + column * cellWidth, MarkOriginY() + 13 * RowUnit()};
+  }
+  constexpr ChartPoint RowSumAt(int originX, int row) const {
+    return {originX + (13 * cellWidth) / 4, MarkOriginY() + 2 * RowUnit() + row * 4 * RowUnit()};
+  }
+  constexpr ChartPoint DiagonalSumAt(int originX, int diagonal) const {
+    return {originX + (13 * cellWidth) / 4, MarkOriginY() - RowUnit() + diagonal * 14 * RowUnit()};
+  }
 };
 inline constexpr DigitGridLayout kDigitGrids{
     .titles = {"1. mriezka", "2. mriezka", "3. mriezka", "3. za slobodna"},

@@ -9,27 +9,9 @@
 namespace numchart {
 namespace {
 
-constexpr int kOriginY = kDigitGrids.MarkOriginY();
-constexpr int kCellWidth = kDigitGrids.cellWidth;
-constexpr int kRowUnit = kDigitGrids.RowUnit();
-constexpr int kMarkSpacing = kDigitGrids.markSpacing;
-constexpr int kMarksPerLine = kDigitGrids.marksPerLine;
-constexpr int kMarkLineHeight = kDigitGrids.markLineHeight;
-
-// Digits 1, 2, 3 in the first column, smallest at the bottom; the row factor is 11 for the
-// bottom row, 7 for the middle and 3 for the top.
-int ColumnOf(int digit) { return (digit - 1) / 3; }
-int RowFactorOf(int digit) {
-  constexpr int kRowFactors[] = {11, 7, 3};
-  return kRowFactors[(digit - 1) % 3];
-}
-
 void DrawMark(const GridDrawing& grid, int digit, int mark, std::string_view text) {
-  const int x =
-      grid.originX + ColumnOf(digit) * kCellWidth + 2 + ((mark - 1) % kMarksPerLine) * kMarkSpacing;
-  const int y =
-      kOriginY + RowFactorOf(digit) * kRowUnit - 2 - ((mark - 1) / kMarksPerLine) * kMarkLineHeight;
-  grid.canvas.TextOut(x, y, text);
+  const ChartPoint at = kDigitGrids.MarkAt(grid.originX, digit, mark);
+  grid.canvas.TextOut(at.x, at.y, text);
 }
 
 void DrawMarks(const GridDrawing& grid, bool withColourRule) {
@@ -60,22 +42,21 @@ void DrawSums(const GridDrawing& grid) {
   const std::int64_t w2 = c(2) == 2 ? 22 : 2 * c(2);
   const std::int64_t w4 = c(4) == 2 ? 44 : 4 * c(4);
   const int x = grid.originX;
-  const int rowsX = x + (13 * kCellWidth) / 4;
   const struct {
-    int x, y;
+    ChartPoint at;
     std::int64_t sum;
   } sums[] = {
-      {x, kOriginY + 13 * kRowUnit, c(1) + w2 + 3 * c(3)},
-      {x + kCellWidth, kOriginY + 13 * kRowUnit, w4 + 5 * c(5) + 6 * c(6)},
-      {x + 2 * kCellWidth, kOriginY + 13 * kRowUnit, 7 * c(7) + 8 * c(8) + 9 * c(9)},
-      {rowsX, kOriginY + 2 * kRowUnit, 3 * c(3) + 6 * c(6) + 9 * c(9)},
-      {rowsX, kOriginY + 6 * kRowUnit, w2 + 5 * c(5) + 8 * c(8)},
-      {rowsX, kOriginY + 10 * kRowUnit, c(1) + w4 + 7 * c(7)},
-      {rowsX, kOriginY - kRowUnit, c(1) + 5 * c(5) + 9 * c(9)},
-      {rowsX, kOriginY - kRowUnit + 14 * kRowUnit, 3 * c(3) + 5 * c(5) + 7 * c(7)},
+      {kDigitGrids.ColumnSumAt(x, 0), c(1) + w2 + 3 * c(3)},
+      {kDigitGrids.ColumnSumAt(x, 1), w4 + 5 * c(5) + 6 * c(6)},
+      {kDigitGrids.ColumnSumAt(x, 2), 7 * c(7) + 8 * c(8) + 9 * c(9)},
+      {kDigitGrids.RowSumAt(x, 0), 3 * c(3) + 6 * c(6) + 9 * c(9)},
+      {kDigitGrids.RowSumAt(x, 1), w2 + 5 * c(5) + 8 * c(8)},
+      {kDigitGrids.RowSumAt(x, 2), c(1) + w4 + 7 * c(7)},
+      {kDigitGrids.DiagonalSumAt(x, 0), c(1) + 5 * c(5) + 9 * c(9)},
+      {kDigitGrids.DiagonalSumAt(x, 1), 3 * c(3) + 5 * c(5) + 7 * c(7)},
   };
   grid.canvas.SetFontColor(kBlack);
-  for (const auto& s : sums) grid.canvas.TextOut(s.x, s.y, SumText(s.sum));
+  for (const auto& s : sums) grid.canvas.TextOut(s.at.x, s.at.y, SumText(s.sum));
 }
 
 // Both diagonals, the middle row and the middle column, without the 22 and 44 weights.

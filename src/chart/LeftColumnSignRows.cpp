@@ -93,7 +93,7 @@ void DrawHourRows(ChartWalk& walk) {
   if (animal == kHourAnimals.end()) return;
   if (slot == kNoHourSlot) {
     walk.Text(kHourRow.textAt, animal->opening);
-    walk.Text({kHourRow.textAt.x, kHourElementRow.textAt.y}, animal->element);
+    walk.Text(kHourElementWithoutHour, animal->element);
     return;
   }
   walk.Text(kHourRow.textAt,

@@ -10,10 +10,11 @@ namespace numchart {
 
 // Records every text and rectangle drawn, in order, and passes each call on to another
 // canvas when it has one. Without one it measures as the chart font does: 7 pixels a
-// character.
+// character; a line of text is 14 pixels high.
 class RecordingCanvas : public Canvas {
  public:
   static constexpr int kCharacterWidth = 7;
+  static constexpr int kCharacterHeight = 14;
 
   struct Call {
     bool isText = true;

@@ -18,8 +18,10 @@
 #include "cli/OutDir.h"
 #include "cli/ProgressBar.h"
 #include "cli/TodayOption.h"
+#include "cli/ValuesSpreadsheet.h"
 #include "offscreen/QtStart.h"
 #include "offscreen/ShortLivedDirectory.h"
+#include "output/WholeFileWriter.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
 #include "records/RecordFiles.h"
@@ -27,8 +29,9 @@
 namespace numchart {
 namespace {
 
-constexpr std::array<std::string_view, 4> kBatchOnlyOptions{"--out-dir", "--format", "--jobs",
-                                                            "--overwrite"};
+constexpr std::array<std::string_view, 5> kBatchOnlyOptions{"--out-dir", "--format", "--jobs",
+                                                            "--overwrite", "--values"};
+constexpr std::string_view kJsonFormat = "json";
 constexpr std::array<std::string_view, 2> kSharedOptions{"--batch", "--today"};
 constexpr int kMostJobs = 256;
 constexpr int kFewestNumberDigits = 4;
@@ -50,10 +53,14 @@ void CheckOptionsBelongTogether(const CliOptions& options) {
   if (options.outDir.empty()) throw UsageError("Volba --batch chce aj --out-dir!");
 }
 
-ChartFormat FormatOption(const std::string& text) {
-  if (text.empty()) return ChartFormat::kJpeg;
-  if (const auto format = ChartFormatNamed(text)) return *format;
-  throw UsageError("Volba --format berie jpg, png, pdf alebo svg!");
+// A chart format, or the JSON document for "json".
+void SetFormatOption(const std::string& text, BatchSettings& settings) {
+  if (text.empty()) return;
+  settings.json = text == kJsonFormat;
+  if (settings.json) return;
+  const auto format = ChartFormatNamed(text);
+  if (!format) throw UsageError("Volba --format berie jpg, png, pdf, svg alebo json!");
+  settings.format = *format;
 }
 
 int JobsOption(const std::string& text) {
@@ -98,8 +105,12 @@ bool AsksForBatch(const CliOptions& options) {
 
 int RunBatch(const CliOptions& options, int& argc, char** argv) {
   CheckOptionsBelongTogether(options);
-  BatchSettings settings{options.outDir, FormatOption(options.format), options.overwrite,
-                         TodayOption(options.today), 0};
+  BatchSettings settings;
+  settings.outDir = options.outDir;
+  SetFormatOption(options.format, settings);
+  settings.keepDocuments = !options.valuesPath.empty();
+  settings.overwrite = options.overwrite;
+  settings.today = TodayOption(options.today);
   const int jobs = JobsOption(options.jobs);
   const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);
   settings.numberDigits = NumberDigits(rows.size());
@@ -116,6 +127,7 @@ int RunBatch(const CliOptions& options, int& argc, char** argv) {
   bar.Close();
   std::cerr << BatchSummary(outcomes);
   SyncOutDir(settings.outDir);
+  if (settings.keepDocuments) WriteWholeFile(options.valuesPath, ValuesSpreadsheet(outcomes));
   return BatchStatus(outcomes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "cli/BatchFileNames.h"
 #include "cli/CliErrors.h"
@@ -34,8 +35,9 @@ std::string AlreadyThereMessage(const std::string& fileName) {
 }
 
 // Fills in the outcome of a row whose texts did go to a run.
-void MakeChart(const RunFields& fields, const BatchSettings& settings, const QImage& background,
+void MakeChart(const FieldTexts& typed, const BatchSettings& settings, const QImage& background,
                RowOutcome& outcome) {
+  const RunFields fields = ToRunFields(typed, FieldNaming::kColumn);
   const std::filesystem::path target = settings.outDir / outcome.fileName;
   // Checked before the run to spare it; the writer checks again as it gives the name.
   if (!settings.overwrite && SomethingStandsAt(target)) {
@@ -44,34 +46,48 @@ void MakeChart(const RunFields& fields, const BatchSettings& settings, const QIm
   }
   OffscreenFrontEnd frontEnd(
       background, [&](const std::string& message) { outcome.messages.push_back(message); },
-      IsVectorFormat(settings.format));
+      IsVectorFormat(settings.format) || settings.json || settings.keepDocuments);
   const RunResult result = RunOffscreen(fields, settings.today, frontEnd);
   if (result.refused) {
     outcome.state = RowState::kRefused;
     return;
   }
+  std::optional<ChartDocument> document;
+  if (settings.json || settings.keepDocuments) {
+    document = DocumentOfRun(typed, result, frontEnd.Calls(), outcome.messages);
+  }
   const WholeFileOptions options{.replaceExisting = settings.overwrite, .syncDirectory = false};
   try {
-    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)}, target,
-                   settings.format, options);
+    if (settings.json) {
+      WriteWholeFile(target, ChartJson(*document), options);
+    } else {
+      WriteChartFile(
+          {frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label), result.forecast},
+          target, settings.format, options);
+    }
   } catch (const TargetExistsError&) {
     outcome = Refused(outcome, AlreadyThereMessage(outcome.fileName));
     return;
   }
   outcome.state = result.inputMessages ? RowState::kWithMessages : RowState::kWritten;
+  if (settings.keepDocuments) outcome.document = std::move(document);
 }
 
 }  // namespace
+
+std::string_view RowFileExtension(const BatchSettings& settings) {
+  return settings.json ? "json" : ExtensionOf(settings.format);
+}
 
 RowOutcome RunBatchRow(const BatchRow& row, const BatchSettings& settings,
                        const QImage& background) {
   RowOutcome outcome;
   outcome.number = row.number;
-  outcome.fileName = ChartFileName(row.number, settings.numberDigits, row.texts.name,
-                                   ExtensionOf(settings.format));
+  outcome.fileName =
+      ChartFileName(row.number, settings.numberDigits, row.texts.name, RowFileExtension(settings));
   if (row.problem) return Refused(outcome, *row.problem);
   try {
-    MakeChart(ToRunFields(row.texts, FieldNaming::kColumn), settings, background, outcome);
+    MakeChart(row.texts, settings, background, outcome);
   } catch (const MalformedField& error) {
     return Refused(outcome, error.what());
   } catch (const RefusedInput& error) {

@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/BatchTable.h"
 #include "output/ChartFileWriter.h"
+#include "output/ChartJson.h"
 #include "run/Today.h"
 
 namespace numchart {
@@ -14,6 +17,8 @@ namespace numchart {
 struct BatchSettings {
   std::filesystem::path outDir;
   ChartFormat format = ChartFormat::kJpeg;
+  bool json = false;           // each row writes its JSON document instead of a chart file
+  bool keepDocuments = false;  // for the spreadsheet of values
   bool overwrite = false;
   Today today;
   int numberDigits = 4;  // of the row numbers in the file names
@@ -30,8 +35,12 @@ struct RowOutcome {
   int number = 0;
   RowState state = RowState::kFailed;
   std::string fileName;
-  std::vector<std::string> messages;  // UTF-8, in the order they came
+  std::vector<std::string> messages;      // UTF-8, in the order they came
+  std::optional<ChartDocument> document;  // a written row's, when the settings keep them
 };
+
+// The extension of the files the rows write.
+std::string_view RowFileExtension(const BatchSettings& settings);
 
 // One row as one numchart-cli call with the same texts would make its chart: a fresh run
 // context and a private directory of short-lived files, painted on a copy of the

@@ -10,22 +10,25 @@ namespace numchart {
 const char* const kCliUsage =
     "Pouzitie:\n"
     "  numchart-cli [--day D] [--month M] [--year Y] [--name \"MENO PRIEZVISKO\"]\n"
-    "               [--birth-surname S] [--hour TEXT] [--place P] [--forecast-year YYYY]\n"
+    "               [--birth-surname S] [--hour TEXT] [--place P] [--forecast-year R]\n"
     "               [--today YYYY-MM-DD]\n"
     "               [--records FILE|-] [--vydata FILE|-] [--buffer FILE|-]\n"
-    "               [--draw-list FILE|-] [--label FILE|-]\n"
+    "               [--draw-list FILE|-] [--label FILE|-] [--json FILE|-]\n"
     "               [--output FILE.jpg|.jpeg|.png|.pdf|.svg]\n"
-    "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg] [--jobs N]\n"
-    "               [--today YYYY-MM-DD] [--overwrite]\n"
+    "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json]\n"
+    "               [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite]\n"
     "  numchart-cli --add-person [--day D ... --place P] [--note TEXT] [--register PATH|URI]\n"
     "  numchart-cli --list-persons [TEXT] | --remove-person ID | --export-persons FILE|-\n"
     "               | --import-persons FILE.csv  [--register PATH|URI]\n"
-    "  numchart-cli --person ID [--forecast-year R] [--today ...] [--records ...] [--output ...]\n"
+    "  numchart-cli --person ID [--forecast-year R] [--today ...] [--json ...] [--output ...]\n"
     "  numchart-cli --help | --version\n"
     "\n"
     "Vypocita horoskop z udajov, ako by ich clovek napisal do okna programu.\n"
+    "--forecast-year je rok horoskopu (1900 az 2200; bez neho tento rok), --json zapise\n"
+    "hodnoty horoskopu a prognozu na deviatich rokov ako JSON.\n"
     "S --batch jeden horoskop na riadok suboru CSV so stlpcami day, month, year, name,\n"
-    "birth_surname, hour, place.\n"
+    "birth_surname, hour, place a volitelne forecast_year; --values zapise hodnoty\n"
+    "vsetkych horoskopov do tabulky CSV.\n"
     "Kartoteka osob: --register, inak premenna NUMCHART_REGISTER, inak\n"
     "$XDG_DATA_HOME/numchart/kartoteka.sqlite; postgresql://... je databaza PostgreSQL.\n"
     "Navratove hodnoty: 0 hotovo, 4 hotovo s chybami vstupu, 3 vstup odmietnuty,\n"
@@ -48,7 +51,7 @@ struct OptionSpec {
 };
 
 // The options beside the fields'.
-constexpr std::array<OptionSpec, 15> kOtherOptions{{
+constexpr std::array<OptionSpec, 17> kOtherOptions{{
     {"--today", &CliOptions::today},
     {"--records", &CliOptions::recordsPath},
     {"--vydata", &CliOptions::vydataPath},
@@ -56,10 +59,12 @@ constexpr std::array<OptionSpec, 15> kOtherOptions{{
     {"--draw-list", &CliOptions::drawListPath},
     {"--label", &CliOptions::labelPath},
     {"--output", &CliOptions::outputPath},
+    {"--json", &CliOptions::jsonPath},
     {"--batch", &CliOptions::batchPath},
     {"--out-dir", &CliOptions::outDir},
     {"--format", &CliOptions::format},
     {"--jobs", &CliOptions::jobs},
+    {"--values", &CliOptions::valuesPath},
     {"--overwrite", &CliOptions::overwrite},
     {"--help", &CliOptions::help},
     {"--version", &CliOptions::version},

@@ -13,7 +13,8 @@ namespace numchart {
 struct CliOptions {
   FieldTexts texts;
   std::string today;  // YYYY-MM-DD, empty for the system clock
-  std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath;
+  std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath, jsonPath;
+  std::string valuesPath;                       // a batch's spreadsheet of values
   std::string batchPath, outDir, format, jobs;  // a batch: format and jobs unchecked here
   // The register: its location, a person's note, an id, a search text, a CSV file or "-".
   std::string registerLocation, note, removePerson, person, listPersons, exportPersons,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/ChartJson.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
 
@@ -24,15 +25,21 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
-                           const RunResult& result, const OffscreenFrontEnd& frontEnd) {
+                           const RunResult& result, const OffscreenFrontEnd& frontEnd,
+                           const std::vector<std::string>& messages) {
   WriteOutput(options.recordsPath, result.recordStream);
   WriteOutput(options.vydataPath, result.vydata);
   WriteOutput(options.bufferPath, result.finalBuffer);
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
+  if (!options.jsonPath.empty()) {
+    WriteOutput(options.jsonPath,
+                ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages)));
+  }
   if (chartFormat) {
-    WriteChartFile({frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label)},
-                   options.outputPath, *chartFormat);
+    WriteChartFile(
+        {frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label), result.forecast},
+        options.outputPath, *chartFormat);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/CliOptions.h"
 #include "offscreen/OffscreenFrontEnd.h"
@@ -10,10 +12,11 @@
 namespace numchart {
 
 // Writes what the options ask for of a finished run, each through the whole-file writer: the
-// record stream, "vydata.123", the final buffer, the draw list and the challenge line to
-// their files or to standard output ("-"), and the chart to --output in the format given.
-// Throws FileError naming the file.
+// record stream, "vydata.123", the final buffer, the draw list, the challenge line and the
+// JSON document (with the run's messages) to their files or to standard output ("-"), and
+// the chart to --output in the format given. Throws FileError naming the file.
 void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
-                           const RunResult& result, const OffscreenFrontEnd& frontEnd);
+                           const RunResult& result, const OffscreenFrontEnd& frontEnd,
+                           const std::vector<std::string>& messages);
 
 }  // namespace numchart

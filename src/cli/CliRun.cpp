@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "cli/BatchCommand.h"
 #include "cli/CliErrors.h"
@@ -46,11 +47,17 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
   const auto application = StartQt(argc, argv);
+  std::vector<std::string> messages;
   OffscreenFrontEnd frontEnd(
-      MakeBackground(), [](const std::string& message) { std::cerr << message << '\n'; }, true);
+      MakeBackground(),
+      [&](const std::string& message) {
+        std::cerr << message << '\n';
+        messages.push_back(message);
+      },
+      true);
   const RunResult result = RunOffscreen(fields, today, frontEnd);
   if (result.refused) return kStatusRefused;
-  WriteRequestedOutputs(options, format, result, frontEnd);
+  WriteRequestedOutputs(options, format, result, frontEnd, messages);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 

@@ -65,7 +65,7 @@ QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format) {
     case ChartFormat::kPng:
       return PngBytes(chart.picture);
     case ChartFormat::kPdf:
-      return ChartPdf(chart.calls, chart.challenges);
+      return ChartPdf(chart.calls, chart.challenges, chart.forecast);
     case ChartFormat::kSvg:
       return ChartSvg(chart.calls);
   }

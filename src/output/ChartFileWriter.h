@@ -4,9 +4,11 @@
 #include <QImage>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "numerology/Forecast.h"
 #include "output/WholeFileWriter.h"
 #include "painting/VectorChart.h"
 
@@ -23,8 +25,9 @@ bool IsVectorFormat(ChartFormat format);
 // A finished chart as the formats need it. The picture and the calls must outlive it.
 struct ChartDrawing {
   const QImage& picture;
-  ChartCalls calls;        // the run's drawing calls, for the vector formats
-  std::string challenges;  // "Uskalia: ...", UTF-8
+  ChartCalls calls;                        // the run's drawing calls, for the vector formats
+  std::string challenges;                  // "Uskalia: ...", UTF-8
+  std::span<const ForecastYear> forecast;  // for the PDF's table
 };
 
 // The chart's file content in the format: what WriteChartFile writes. Throws JpegError

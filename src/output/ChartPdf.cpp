@@ -7,7 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <vector>
 
+#include "output/ForecastTable.h"
 #include "output/PrintedPage.h"
 #include "painting/Background.h"
 #include "painting/ChartFont.h"
@@ -17,21 +19,38 @@ namespace {
 
 constexpr int kChartFontPixels = 12;
 
-void DrawChallenges(QPainter& painter, const QRect& chartRect, const std::string& challenges) {
+// The texts under the chart: the challenges, then after an empty line the forecast's table.
+std::vector<std::string> LinesUnderChart(const std::string& challenges,
+                                         std::span<const ForecastYear> forecast) {
+  std::vector<std::string> lines;
+  if (!challenges.empty()) lines.push_back(challenges);
+  const std::vector<std::string> table = ForecastTableLines(forecast);
+  if (!table.empty() && !lines.empty()) lines.emplace_back();
+  lines.insert(lines.end(), table.begin(), table.end());
+  return lines;
+}
+
+// From half a line under the chart down, one line after another.
+void DrawLinesUnderChart(QPainter& painter, const QRect& chartRect,
+                         const std::vector<std::string>& lines) {
   QFont font = ChartFont();
   font.setPixelSize(kChartFontPixels * chartRect.height() / kChartHeight);
   painter.setFont(font);
   painter.setPen(Qt::black);
   const int lineHeight = QFontMetrics(font, painter.device()).height();
-  const QRect textRect(chartRect.left(), chartRect.bottom() + 1 + lineHeight / 2, chartRect.width(),
-                       lineHeight);
-  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(challenges));
+  int top = chartRect.bottom() + 1 + lineHeight / 2;
+  for (const std::string& line : lines) {
+    const QRect textRect(chartRect.left(), top, chartRect.width(), lineHeight);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(line));
+    top += lineHeight;
+  }
 }
 
 }  // namespace
 
 std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
-                                          int resolution, const std::string& challenges) {
+                                          int resolution, const std::string& challenges,
+                                          std::span<const ForecastYear> forecast) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -43,15 +62,16 @@ std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& l
   QPainter painter;
   if (!painter.begin(&writer)) return std::nullopt;
   const QRect chartRect = PaintChartPage(painter, writer, calls);
-  if (!challenges.empty()) DrawChallenges(painter, chartRect, challenges);
+  DrawLinesUnderChart(painter, chartRect, LinesUnderChart(challenges, forecast));
   if (!painter.end()) return std::nullopt;
   return bytes;
 }
 
-QByteArray ChartPdf(ChartCalls calls, const std::string& challenges) {
+QByteArray ChartPdf(ChartCalls calls, const std::string& challenges,
+                    std::span<const ForecastYear> forecast) {
   // No margins: the printable area is the whole sheet.
   const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  return PrintedChartPdf(calls, a4, kPdfResolution, challenges).value_or(QByteArray());
+  return PrintedChartPdf(calls, a4, kPdfResolution, challenges, forecast).value_or(QByteArray());
 }
 
 }  // namespace numchart

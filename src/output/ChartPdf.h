@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "numerology/Forecast.h"
 #include "painting/VectorChart.h"
 
 namespace numchart {
@@ -12,13 +14,17 @@ namespace numchart {
 inline constexpr int kPdfResolution = 600;  // device pixels per inch of the PDF page
 
 // The chart as it is printed on one page of the layout, as a PDF document drawn as vectors:
-// creator "numchart", the chart's title line as the document's title. A challenge text
-// (UTF-8) goes under the chart in the chart font, scaled with the chart; an empty one is
-// left out. Nothing when Qt cannot paint the document.
+// creator "numchart", the chart's title line as the document's title. Under the chart, in
+// the chart font scaled with the chart, the challenge text (UTF-8) and under it the table
+// "Prognoza" of the forecast; an empty one of either is left out. Nothing when Qt cannot
+// paint the document.
 std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
-                                          int resolution, const std::string& challenges = {});
+                                          int resolution, const std::string& challenges = {},
+                                          std::span<const ForecastYear> forecast = {});
 
-// The chart file: one A4 portrait page without margins at kPdfResolution, challenges included.
-QByteArray ChartPdf(ChartCalls calls, const std::string& challenges);
+// The chart file: one A4 portrait page without margins at kPdfResolution, challenges and
+// forecast included.
+QByteArray ChartPdf(ChartCalls calls, const std::string& challenges,
+                    std::span<const ForecastYear> forecast);
 
 }  // namespace numchart

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QRect>
 #include <QTransform>
 #include <algorithm>
 #include <vector>
 
+#include "chart/VisibleCalls.h"
 #include "painting/Background.h"
 #include "painting/BackgroundShapes.h"
 #include "painting/VectorCanvas.h"
@@ -73,28 +73,6 @@ void PaintBackgroundOutlines(QPainter& painter) {
   for (const QPainterPath& shape : Outlines().shapes) painter.fillPath(shape, Qt::black);
 }
 
-QRect Extent(const RecordingCanvas::Call& call, int cellHeight) {
-  if (!call.isText) return QRect(QPoint(call.x, call.y), QPoint(call.right - 1, call.bottom - 1));
-  const int width = VectorCanvas::kCellWidth * static_cast<int>(call.text.size());
-  return QRect(call.x, call.y, width, cellHeight);
-}
-
-// The calls that stay visible: a text or rectangle that a later rectangle covers whole (the
-// values under "sl." when there is no birth surname) would still be found by a search or
-// copied from a PDF, though nobody sees it.
-std::vector<RecordingCanvas::Call> VisibleCalls(ChartCalls calls, int cellHeight) {
-  std::vector<RecordingCanvas::Call> visible;
-  for (auto call = calls.begin(); call != calls.end(); ++call) {
-    const QRect extent = Extent(*call, cellHeight);
-    const bool covered =
-        std::any_of(call + 1, calls.end(), [&](const RecordingCanvas::Call& later) {
-          return !later.isText && Extent(later, cellHeight).contains(extent);
-        });
-    if (!covered) visible.push_back(*call);
-  }
-  return visible;
-}
-
 }  // namespace
 
 void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls) {
@@ -105,7 +83,7 @@ void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls)
   painter.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
   PaintBackgroundOutlines(painter);
   VectorCanvas canvas(painter);
-  Replay(VisibleCalls(calls, canvas.CellHeight()), canvas);
+  Replay(VisibleCalls(calls, VectorCanvas::kCellWidth, canvas.CellHeight()), canvas);
   painter.restore();
 }
 

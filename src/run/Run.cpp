@@ -106,6 +106,7 @@ RunResult PerformRun(RunContext& context, const RunFields& fields, const RunSett
 
   MessageWatch watch(hooks);
   CalculateRecords(context, result.fields, settings.directory, watch, result);
+  result.forecast = ForecastOf(result.recordStream, settings.currentYear);
 
   frontEnd.ShowChart();
   LoadFile(context.buffer, settings.directory / kStreamFile);

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/Canvas.h"
+#include "numerology/Forecast.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
 #include "run/RunFields.h"
@@ -39,6 +41,7 @@ struct RunResult {
   std::string finalBuffer;     // the stream after drawing, with the "~" and "|" records
   std::string label;           // the challenges: "Uskalia: 4,1,3,3"
   std::string day;             // YYYY-MM-DD, the day the chart is made as of
+  std::vector<ForecastYear> forecast;  // from the year of the chart on
 };
 
 // Why a run refuses the fields before drawing anything (windows-1250), or nothing.

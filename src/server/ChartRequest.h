@@ -10,6 +10,7 @@
 namespace numchart {
 
 inline constexpr std::string_view kHtmlFormat = "html";
+inline constexpr std::string_view kJsonFormat = "json";
 
 // What a chart request asks for: the texts of the window's seven fields, the answer's format
 // and the day the chart is made on.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "output/ChartJson.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
 #include "server/Pages.h"
@@ -60,8 +61,15 @@ ChartRequest Pinned(ChartRequest request) {
   return request;
 }
 
+constexpr const char* kJsonMediaType = "application/json";
+
+std::string FirstMessage(const WebChart& chart) {
+  return chart.messages.empty() ? std::string() : chart.messages.front();
+}
+
 Answer FileAnswer(const ChartDownload& download, const WebChart& chart) {
-  const QByteArray bytes = ChartBytes({chart.image, chart.calls, chart.label}, download.format);
+  const QByteArray bytes =
+      ChartBytes({chart.image, chart.calls, chart.label, chart.document.forecast}, download.format);
   Answer answer{200, download.mediaType, bytes.toStdString(), {}};
   answer.headers.emplace_back("Content-Disposition",
                               "inline; filename=\"horoskop." + std::string(download.name) + "\"");
@@ -97,21 +105,23 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   if (!reading.request) return ErrorAnswer(400, "Chybna poziadavka", reading.problem);
   const ChartRequest request = Pinned(*reading.request);
   const auto download = ChartDownloadNamed(request.format);
-  if (!download && request.format != kHtmlFormat) {
+  const bool json = request.format == kJsonFormat;
+  if (!download && !json && request.format != kHtmlFormat) {
     return ErrorAnswer(404, "Nenajdene", "Format " + request.format + " tu nie je.");
   }
   const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings.background,
                                       settings.shortLivedParent);
   switch (chart.state) {
     case WebChart::State::kRefused:
+      if (json) return {422, kJsonMediaType, RefusalJson(FirstMessage(chart)), {}};
       return {422, "text/html; charset=utf-8", FormPage(request.texts, chart.messages), {}};
     case WebChart::State::kFailed:
-      return ErrorAnswer(500, "Chyba servera",
-                         chart.messages.empty() ? "" : chart.messages.front());
+      return ErrorAnswer(500, "Chyba servera", FirstMessage(chart));
     case WebChart::State::kChart:
       break;
   }
   if (download) return FileAnswer(*download, chart);
+  if (json) return {200, kJsonMediaType, ChartJson(chart.document), {}};
   return {200, "text/html; charset=utf-8", ResultPage(request, chart.label, chart.messages), {}};
 }
 

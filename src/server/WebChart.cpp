@@ -25,6 +25,7 @@ void Draw(const FieldTexts& texts, const Today& today, const QImage& background,
   chart.label = Windows1250ToUtf8(result.label);
   chart.image = frontEnd.image();
   chart.calls.assign(frontEnd.Calls().begin(), frontEnd.Calls().end());
+  chart.document = DocumentOfRun(texts, result, chart.calls, chart.messages);
 }
 
 WebChart Refused(const std::string& message) {

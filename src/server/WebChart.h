@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/RecordingCanvas.h"
+#include "output/ChartJson.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
 
@@ -18,6 +19,7 @@ struct WebChart {
   std::string label;                  // "Uskalia: 4,1,3,3", UTF-8
   QImage image;
   std::vector<RecordingCanvas::Call> calls;  // the run's drawing, for PDF and SVG
+  ChartDocument document;  // the texts, the day, the chart's values, the forecast, the messages
 };
 
 // One run with a fresh run context and a private directory of short-lived files under

@@ -138,6 +138,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   std::unique_ptr<QImageCanvas> canvas_;
   std::unique_ptr<RecordingCanvas> recorder_;      // the run's drawing, kept for printing
   std::vector<RecordingCanvas::Call> chartCalls_;  // what the chart shown was drawn with
+  std::vector<ForecastYear> forecast_;             // of the chart shown, for its PDF
   bool running_ = false;
   bool endRequested_ = false;  // the program ends once the running handler has returned
   MessageSink messageSink_;

@@ -29,7 +29,7 @@ void Form1::UlozClick() {
   SavePictureDialog1->selectNameFilter(SaveFilterOf(chosen->format));
   SavePictureDialog1->selectFile(chosen->file);
   const QString name = SaveNameWithExtension(chosen->file, chosen->format);
-  const ChartDrawing drawing{chart_, chartCalls_, Uskalia->text().toStdString()};
+  const ChartDrawing drawing{chart_, chartCalls_, Uskalia->text().toStdString(), forecast_};
   try {
     WriteChartFile(drawing, std::filesystem::path(QFile::encodeName(name).toStdString()),
                    chosen->format);

@@ -92,6 +92,7 @@ void Form1::RunChart() {
   const RunResult result = PerformRun(context_, runFields, settings, *this);
   // A run refused before drawing draws nothing.
   chartCalls_ = recorder_ ? recorder_->Calls() : std::vector<RecordingCanvas::Call>();
+  forecast_ = result.forecast;
   recorder_.reset();
   canvas_.reset();
   if (result.refused) return;

@@ -10,7 +10,7 @@ namespace numchart {
 namespace {
 
 RowOutcome Row(int number, RowState state, std::vector<std::string> messages = {}) {
-  return {number, state, "000" + std::to_string(number) + "-a-b.jpg", std::move(messages)};
+  return {number, state, "000" + std::to_string(number) + "-a-b.jpg", std::move(messages), {}};
 }
 
 TEST(BatchSummaryTest, TheWorstRowDecidesTheStatus) {

@@ -304,7 +304,7 @@ Ink InkOf(const QImage& page, const QRect& chartArea, const QRect& labelArea) {
 
 // An A4 page at 60 dpi is 496 x 702 pixels: the chart fills (15, 15) to (481, 336), the
 // tenth of the 600-dpi rectangle inside margins of 150 device pixels, and the challenges
-// stand on the line under it.
+// stand on the line under it with the table of the forecast after them.
 TEST(BatchTest, PdfHasOnePageForEachChartAsItIsPrinted) {
   const fs::path directory = BatchDirectory("pdf", {kJan, kJanWithoutSurname, kLubo});
   EXPECT_EQ(RunBatch(directory, {"--format", "pdf"}).status, 3);
@@ -326,7 +326,7 @@ TEST(BatchTest, PdfHasOnePageForEachChartAsItIsPrinted) {
   const QImage page("page.png");
   ASSERT_EQ(page.size(), QSize(496, 702));
   const Ink ink = InkOf(page, QRect(QPoint(15, 15), QPoint(481, 336)),
-                        QRect(QPoint(15, 337), QPoint(481, 370)));
+                        QRect(QPoint(15, 337), QPoint(481, 480)));
   EXPECT_FALSE(ink.outside);
   EXPECT_LE(ink.chart.left(), 16);
   EXPECT_LE(ink.chart.top(), 16);

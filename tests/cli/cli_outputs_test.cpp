@@ -53,12 +53,13 @@ struct OutputKind {
   std::optional<ChartFormat> chartFormat;
 };
 
-constexpr std::array<OutputKind, 9> kOutputKinds{{
+constexpr std::array<OutputKind, 10> kOutputKinds{{
     {"records", &CliOptions::recordsPath, "records.txt", std::nullopt},
     {"vydata", &CliOptions::vydataPath, "vydata.txt", std::nullopt},
     {"buffer", &CliOptions::bufferPath, "buffer.txt", std::nullopt},
     {"draw list", &CliOptions::drawListPath, "draw.txt", std::nullopt},
     {"label", &CliOptions::labelPath, "label.txt", std::nullopt},
+    {"json", &CliOptions::jsonPath, "values.json", std::nullopt},
     {"jpg", &CliOptions::outputPath, "chart.jpg", ChartFormat::kJpeg},
     {"png", &CliOptions::outputPath, "chart.png", ChartFormat::kPng},
     {"pdf", &CliOptions::outputPath, "chart.pdf", ChartFormat::kPdf},
@@ -83,7 +84,7 @@ TEST_F(CliOutputsTest, AWriteCutByTheFileSizeLimitKeepsTheOldFile) {
     const auto before = testing::Snapshot(directory_);
     try {
       const testing::ScopedFileSizeLimit limit(4);
-      WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_);
+      WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_, {});
       ADD_FAILURE() << "no FileError";
     } catch (const FileError& error) {
       const std::string message = error.what();
@@ -99,7 +100,8 @@ TEST_F(CliOutputsTest, EveryKindReplacesTheOldFile) {
   for (const OutputKind& kind : kOutputKinds) {
     SCOPED_TRACE(kind.name);
     const fs::path target = directory_ / kind.file;
-    WriteRequestedOutputs(OptionsReplacing(kind, target), kind.chartFormat, *result_, *frontEnd_);
+    WriteRequestedOutputs(OptionsReplacing(kind, target), kind.chartFormat, *result_, *frontEnd_,
+                          {});
     EXPECT_GT(fs::file_size(target), 4u);
   }
   EXPECT_EQ(testing::ReadWholeFile(directory_ / "label.txt"), "Uskalia: 4,1,3,3\n");

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -270,6 +271,34 @@ TEST_F(FormRunTest, TheChartShowsTheNamesWithTheirDiacritics) {
   plain.birthSurname = "kral";
   plain.place = "Zilina";
   EXPECT_NE(ShownChart(), PaintReference(plain));
+}
+
+// The year of the chart typed into its field gives numchart-cli's picture of that year.
+TEST_F(FormRunTest, TheYearOfTheChartGivesTheCliPicture) {
+  Fill({});
+  Field("I_Rok")->setText("2031");
+  form_->SpustClick();
+  ASSERT_EQ(Runs(), 1);
+  ASSERT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  const std::string command = std::string("'") + NUMCHART_CLI_PATH +
+                              "' --day 7 --month 3 --year 1968 --name 'jan novak' "
+                              "--birth-surname kral --forecast-year 2031 --today " +
+                              today + " --output year-of-chart.png";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const QImage cli = QImage("year-of-chart.png").convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(ShownChart(), cli);
+  EXPECT_NE(ShownChart(), PaintReference({}));
+}
+
+// Enter from the hour field passes the place and the year of the chart and runs this
+// year's chart.
+TEST_F(FormRunTest, ThreeEntersFromTheHourRunTheUsualChart) {
+  Fill({});
+  Field("I_Hodina")->setFocus();
+  for (int enter = 0; enter < 3; ++enter) PressOnFocus(Qt::Key_Return);
+  ASSERT_EQ(Runs(), 1);
+  EXPECT_EQ(ShownChart(), PaintReference({}));
 }
 
 TEST_F(FormRunTest, ASecondRunDrawsOnAFreshBackground) {

@@ -61,6 +61,35 @@ for input in "${inputs[@]}"; do
 done
 echo "png, jpg and svg equal numchart-cli's for ${#inputs[@]} inputs"
 
+# The chart's values: the CLI's bytes, a year of the chart given or not.
+number=0
+for input in "${inputs[@]}"; do
+  IFS='|' read -r day month year name birth hour place <<<"$input"
+  number=$((number + 1))
+  for forecast_year in "" 2031; do
+    "$cli" --day "$day" --month "$month" --year "$year" --name "$name" --birth-surname "$birth" \
+      --hour "$hour" --place "$place" --forecast-year "$forecast_year" --today 2025-03-07 \
+      --json "$work/cli-$number-$forecast_year.json" 2>/dev/null || (($? == 4)) ||
+      fail "numchart-cli --json failed on input $number"
+    type=$(curl -s -w "%{content_type}" -o "$work/server-$number-$forecast_year.json" \
+      -G "$base/chart" --data-urlencode "day=$day" --data-urlencode "month=$month" \
+      --data-urlencode "year=$year" --data-urlencode "name=$name" \
+      --data-urlencode "birth_surname=$birth" --data-urlencode "hour=$hour" \
+      --data-urlencode "place=$place" --data-urlencode "forecast_year=$forecast_year" \
+      --data-urlencode today=2025-03-07 --data-urlencode format=json)
+    [[ $type == application/json ]] || fail "input $number as JSON came as $type"
+    cmp -s "$work/cli-$number-$forecast_year.json" "$work/server-$number-$forecast_year.json" ||
+      fail "input $number as JSON (year of the chart '$forecast_year') differs from numchart-cli's"
+  done
+done
+refusal=$(curl -s -w '\n%{http_code} %{content_type}' "$base/chart?name=jan&format=json")
+expected_refusal=$'{\n  "error": "Zadane vstupne udaje su chybne!"\n}\n\n422 application/json'
+[[ $refusal == "$expected_refusal" ]] || fail "a refused JSON request got: $refusal"
+refusal=$(curl -s "$base/chart?name=a+b&forecast_year=1899&format=json")
+[[ $refusal == $'{\n  "error": "Chybne zadany rok prognozy!"\n}' ]] ||
+  fail "a bad year of the chart as JSON got: $refusal"
+echo "JSON equals numchart-cli's for ${#inputs[@]} inputs"
+
 curl -s -o "$work/server.pdf" "$base/chart?day=7&month=3&year=1968&name=jan+novak&format=pdf"
 [[ $(head -c 5 "$work/server.pdf") == "%PDF-" ]] || fail "format=pdf is not a PDF"
 

@@ -1,0 +1,227 @@
+#include "chart/ChartValues.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "chart/ChartLayout.h"
+#include "chart/VisibleCalls.h"
+#include "records/Windows1250.h"
+
+namespace numchart {
+namespace {
+
+using Call = RecordingCanvas::Call;
+
+// What the challenge label says before the challenges.
+constexpr std::string_view kChallengeOpening = "Uskalia: ";
+
+struct RowSlot {
+  std::string_view key;
+  ChartPoint at;
+};
+
+// Where the text of each one-line row starts, in the documents' order.
+constexpr std::array<RowSlot, 31> kRowSlots{{
+    {"title", kTitleLine},
+    {"date_stamp", kDateStamp},
+    {"personal_number", kPersonalNumberRow.textAt},
+    {"complementary_profile", kComplementaryProfileRow.textAt},
+    {"karmic_sum", kKarmicSumRow.textAt},
+    {"karma", kKarmaRow.textAt},
+    {"outer_tarot", kOuterTarotRow.textAt},
+    {"soul_tarot", kSoulTarotRow.textAt},
+    {"saturns_cross", kSaturnsCrossRow.textAt},
+    {"self_realisation", kSelfRealisationRow.textAt},
+    {"intimate_number", kIntimateNumberRow.textAt},
+    {"compensating_number", kCompensatingNumberRow.textAt},
+    {"self_realisation_birth_surname", BirthSurnameTextAt(kSelfRealisationRow)},
+    {"intimate_number_birth_surname", BirthSurnameTextAt(kIntimateNumberRow)},
+    {"compensating_number_birth_surname", BirthSurnameTextAt(kCompensatingNumberRow)},
+    {"weekday", kWeekdayRow.textAt},
+    {"zodiac", kZodiacRow.textAt},
+    {"zodiac_element", kZodiacElementRow.textAt},
+    {"chinese_year", kChineseYearRow.textAt},
+    {"chinese_year_element", kChineseYearElementRow.textAt},
+    {"hour", kHourRow.textAt},
+    {"hour_element", kHourElementRow.textAt},
+    {"hour_element", kHourElementWithoutHour},
+    {"tree", kTreeRow.textAt},
+    {"plant", kPlantRow.textAt},
+    {"childhood", kChildhoodRow.textAt},
+    {"youth", kYouthRow.textAt},
+    {"maturity", kMaturityRow.textAt},
+    {"year_of_change", kYearOfChangeRow.textAt},
+    {"yearly_vibration", kYearlyVibrationRow.textAt},
+    {"growth_tarot", kGrowthTarotRow.textAt},
+}};
+
+// The triangle's texts, each centred on its point: the bases of month, day and year, then
+// the pinnacles P1 to P4.
+constexpr std::array<ChartPoint, 7> kTrianglePoints{
+    kMonthBase,      kDayBase,       kYearBase,       kFirstPinnacle,
+    kSecondPinnacle, kThirdPinnacle, kFourthPinnacle,
+};
+
+std::string& TriangleText(TriangleValues& triangle, std::size_t point) {
+  const std::array<std::string*, kTrianglePoints.size()> texts{
+      &triangle.monthBase,    &triangle.dayBase,      &triangle.yearBase,
+      &triangle.pinnacles[0], &triangle.pinnacles[1], &triangle.pinnacles[2],
+      &triangle.pinnacles[3],
+  };
+  return *texts[point];
+}
+
+constexpr int kLifeCycles = 4;
+constexpr int kGrids = static_cast<int>(kDigitGrids.titles.size());
+
+bool At(const Call& call, ChartPoint point) { return call.x == point.x && call.y == point.y; }
+
+bool CentredOn(const Call& call, ChartPoint point) {
+  const int width = RecordingCanvas::kCharacterWidth * static_cast<int>(call.text.size());
+  return call.y == point.y && call.x == point.x - width / 2;
+}
+
+// The digit whose cell holds a mark drawn there, if any.
+std::optional<int> MarkDigit(const Call& call, int originX) {
+  for (int digit = 1; digit <= 9; ++digit) {
+    const ChartPoint first = kDigitGrids.MarkAt(originX, digit, 1);
+    const int across = call.x - first.x;
+    const int up = first.y - call.y;
+    if (across >= 0 && across % kDigitGrids.markSpacing == 0 &&
+        across / kDigitGrids.markSpacing < kDigitGrids.marksPerLine && up >= 0 &&
+        up % kDigitGrids.markLineHeight == 0) {
+      return digit;
+    }
+  }
+  return std::nullopt;
+}
+
+// The sum drawn there in a grid with sums, if any.
+std::string* SumAt(const Call& call, int originX, GridSums& sums) {
+  for (int i = 0; i < 3; ++i) {
+    if (At(call, kDigitGrids.ColumnSumAt(originX, i))) return &sums.columns[i];
+    if (At(call, kDigitGrids.RowSumAt(originX, i))) return &sums.rows[i];
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (At(call, kDigitGrids.DiagonalSumAt(originX, i))) return &sums.diagonals[i];
+  }
+  return nullptr;
+}
+
+// A grid is gone when a rectangle covers it with its title.
+bool GridShown(std::span<const Call> calls, int grid) {
+  const int left = kDigitGrids.lefts[grid];
+  const int right = left + kDigitGrids.cells * kDigitGrids.cellWidth + 1;
+  const int bottom = kDigitGrids.top + kDigitGrids.cells * kDigitGrids.cellHeight + 1;
+  return std::none_of(calls.begin(), calls.end(), [&](const Call& call) {
+    return !call.isText && call.x <= left && call.y <= kDigitGrids.titleY && right <= call.right &&
+           bottom <= call.bottom;
+  });
+}
+
+// Collects the texts of one chart, call by call.
+class ValueCollector {
+ public:
+  ValueCollector() {
+    for (int grid = 0; grid < kGrids; ++grid) {
+      grids_[grid].title = kDigitGrids.titles[grid];
+      grids_[grid].hasSums = grid < kGridsWithSums;
+    }
+  }
+
+  void Take(const Call& call) {
+    const std::string text = Windows1250ToUtf8(call.text);
+    const auto row = std::find_if(kRowSlots.begin(), kRowSlots.end(),
+                                  [&](const RowSlot& slot) { return At(call, slot.at); });
+    if (row != kRowSlots.end()) {
+      rows_[static_cast<std::size_t>(row - kRowSlots.begin())] = text;
+      return;
+    }
+    for (int cycle = 1; cycle <= kLifeCycles; ++cycle) {
+      if (At(call, LifeCycleLineAt(cycle))) {
+        lifeCycles_[cycle - 1] = text;
+        return;
+      }
+    }
+    for (std::size_t point = 0; point < kTrianglePoints.size(); ++point) {
+      if (CentredOn(call, kTrianglePoints[point])) {
+        TriangleText(triangle_, point) = text;
+        return;
+      }
+    }
+    for (int grid = 0; grid < kGrids; ++grid) {
+      if (TakeGridText(call, text, grid)) return;
+    }
+  }
+
+  ChartValues Values(std::span<const Call> calls, std::string_view challengeLabel) const {
+    ChartValues values;
+    for (std::size_t slot = 0; slot < kRowSlots.size(); ++slot) {
+      if (rows_[slot]) values.rows.push_back({kRowSlots[slot].key, *rows_[slot]});
+    }
+    for (const auto& cycle : lifeCycles_) {
+      if (cycle) values.lifeCycles.push_back(*cycle);
+    }
+    values.triangle = triangle_;
+    if (challengeLabel.starts_with(kChallengeOpening))
+      challengeLabel.remove_prefix(kChallengeOpening.size());
+    values.challenges = Windows1250ToUtf8(challengeLabel);
+    for (int grid = 0; grid < kGrids; ++grid) {
+      if (GridShown(calls, grid)) values.grids.push_back(grids_[grid]);
+    }
+    return values;
+  }
+
+ private:
+  bool TakeGridText(const Call& call, const std::string& text, int grid) {
+    const int originX = kDigitGrids.MarkOriginX(grid);
+    GridValues& values = grids_[grid];
+    if (values.hasSums) {
+      if (std::string* sum = SumAt(call, originX, values.sums)) {
+        *sum = text;
+        return true;
+      }
+    }
+    const std::optional<int> digit = MarkDigit(call, originX);
+    if (!digit) return false;
+    values.cells[*digit - 1].push_back(text);
+    if (call.color == kRed) ++values.red[*digit - 1];
+    return true;
+  }
+
+  std::array<std::optional<std::string>, kRowSlots.size()> rows_;
+  std::array<std::optional<std::string>, kLifeCycles> lifeCycles_;
+  TriangleValues triangle_;
+  std::array<GridValues, kGrids> grids_;
+};
+
+}  // namespace
+
+const std::string* ChartValues::Row(std::string_view key) const {
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const RowValue& value) { return value.key == key; });
+  return row == rows.end() ? nullptr : &row->text;
+}
+
+std::span<const std::string_view> RowValueKeys() {
+  static const std::vector<std::string_view> keys = [] {
+    std::vector<std::string_view> unique;
+    for (const RowSlot& slot : kRowSlots) {
+      if (unique.empty() || unique.back() != slot.key) unique.push_back(slot.key);
+    }
+    return unique;
+  }();
+  return keys;
+}
+
+ChartValues ValuesOfChart(std::span<const RecordingCanvas::Call> calls,
+                          std::string_view challengeLabel) {
+  ValueCollector collector;
+  for (const Call& call :
+       VisibleCalls(calls, RecordingCanvas::kCharacterWidth, RecordingCanvas::kCharacterHeight)) {
+    if (call.isText) collector.Take(call);
+  }
+  return collector.Values(calls, challengeLabel);
+}
+
+}  // namespace numchart

@@ -1,0 +1,180 @@
+#include "cli/ValuesSpreadsheet.h"
+
+#include <array>
+#include <functional>
+#include <numeric>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "chart/ChartLayout.h"
+#include "chart/ChartValues.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+using CellOf = std::function<std::string(const ChartDocument&)>;
+
+struct Column {
+  std::string name;
+  CellOf cell;
+};
+
+std::string Numbered(std::string_view key, std::size_t n) {
+  return std::string(key) + "_" + std::to_string(n);
+}
+
+// The n-th (from 1) of some texts, empty past their end.
+std::string Nth(const auto& texts, std::size_t n) {
+  return n <= texts.size() ? std::string(texts[n - 1]) : std::string();
+}
+
+const GridValues* GridTitled(const ChartValues& values, std::string_view title) {
+  for (const GridValues& grid : values.grids) {
+    if (grid.title == title) return &grid;
+  }
+  return nullptr;
+}
+
+void AddTriangleColumns(std::vector<Column>& columns) {
+  columns.push_back(
+      {"month_base", [](const ChartDocument& d) { return d.values.triangle.monthBase; }});
+  columns.push_back({"day_base", [](const ChartDocument& d) { return d.values.triangle.dayBase; }});
+  columns.push_back(
+      {"year_base", [](const ChartDocument& d) { return d.values.triangle.yearBase; }});
+  for (std::size_t n = 1; n <= 4; ++n) {
+    columns.push_back({Numbered("pinnacles", n), [n](const ChartDocument& d) {
+                         return Nth(d.values.triangle.pinnacles, n);
+                       }});
+  }
+}
+
+// A column of a grid: empty for a grid the chart does not show.
+void AddGridColumn(std::vector<Column>& columns, std::size_t grid, std::string_view key,
+                   std::function<std::string(const GridValues&)> cell) {
+  const std::string_view title = kDigitGrids.titles[grid - 1];
+  columns.push_back({"grid" + std::to_string(grid) + "_" + std::string(key),
+                     [title, cell](const ChartDocument& d) {
+                       const GridValues* shown = GridTitled(d.values, title);
+                       return shown ? cell(*shown) : std::string();
+                     }});
+}
+
+void AddGridColumns(std::vector<Column>& columns) {
+  for (std::size_t grid = 1; grid <= kDigitGrids.titles.size(); ++grid) {
+    AddGridColumn(columns, grid, "title", [](const GridValues& g) { return g.title; });
+    for (std::size_t digit = 1; digit <= 9; ++digit) {
+      AddGridColumn(columns, grid, std::to_string(digit), [digit](const GridValues& g) {
+        return std::accumulate(g.cells[digit - 1].begin(), g.cells[digit - 1].end(), std::string());
+      });
+    }
+    for (std::size_t digit = 1; digit <= 9; ++digit) {
+      AddGridColumn(columns, grid, Numbered("red", digit),
+                    [digit](const GridValues& g) { return std::to_string(g.red[digit - 1]); });
+    }
+    if (grid > kGridsWithSums) continue;
+    const auto sums = [&](std::string_view key, std::size_t count, auto member) {
+      for (std::size_t n = 1; n <= count; ++n) {
+        AddGridColumn(columns, grid, Numbered(key, n),
+                      [member, n](const GridValues& g) { return Nth(g.sums.*member, n); });
+      }
+    };
+    sums("column_sums", 3, &GridSums::columns);
+    sums("row_sums", 3, &GridSums::rows);
+    sums("diagonal_sums", 2, &GridSums::diagonals);
+  }
+}
+
+std::string OrEmpty(const auto& value) {
+  if (!value) return {};
+  if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, std::string>) {
+    return *value;
+  } else {
+    return std::to_string(*value);
+  }
+}
+
+void AddForecastColumns(std::vector<Column>& columns) {
+  const std::array<std::pair<std::string_view, std::function<std::string(const ForecastYear&)>>, 6>
+      keys{{
+          {"year", [](const ForecastYear& y) { return std::to_string(y.year); }},
+          {"yearly_vibration",
+           [](const ForecastYear& y) { return std::to_string(y.yearlyVibration); }},
+          {"growth_tarot", [](const ForecastYear& y) { return std::to_string(y.growthTarot); }},
+          {"age", [](const ForecastYear& y) { return std::to_string(y.age); }},
+          {"period", [](const ForecastYear& y) { return OrEmpty(y.period); }},
+          {"pinnacle", [](const ForecastYear& y) { return OrEmpty(y.pinnacle); }},
+      }};
+  for (std::size_t n = 1; n <= kForecastYears; ++n) {
+    for (const auto& [key, text] : keys) {
+      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(key),
+                         [n, text](const ChartDocument& d) {
+                           return n <= d.forecast.size() ? text(d.forecast[n - 1]) : std::string();
+                         }});
+    }
+  }
+}
+
+// Every column after "row" and "file", in the order of the JSON document.
+const std::vector<Column>& ValueColumns() {
+  static const std::vector<Column> columns = [] {
+    std::vector<Column> all;
+    for (const std::string_view key : RowValueKeys()) {
+      all.push_back({std::string(key), [key](const ChartDocument& d) {
+                       const std::string* text = d.values.Row(key);
+                       return text ? *text : std::string();
+                     }});
+    }
+    for (std::size_t n = 1; n <= 4; ++n) {
+      all.push_back({Numbered("life_cycles", n),
+                     [n](const ChartDocument& d) { return Nth(d.values.lifeCycles, n); }});
+    }
+    AddTriangleColumns(all);
+    all.push_back({"challenges", [](const ChartDocument& d) { return d.values.challenges; }});
+    AddGridColumns(all);
+    AddForecastColumns(all);
+    return all;
+  }();
+  return columns;
+}
+
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
+std::string Field(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string Line(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += ',';
+    line += Field(cells[i]);
+  }
+  return line + std::string(kLineEnd);
+}
+
+}  // namespace
+
+std::string ValuesSpreadsheet(std::span<const RowOutcome> outcomes) {
+  std::vector<std::string> header{"row", "file"};
+  for (const Column& column : ValueColumns()) header.push_back(column.name);
+  std::string sheet = std::string(kByteOrderMark) + Line(header);
+  for (const RowOutcome& outcome : outcomes) {
+    if (!outcome.document) continue;
+    std::vector<std::string> cells{std::to_string(outcome.number), outcome.fileName};
+    for (const Column& column : ValueColumns()) cells.push_back(column.cell(*outcome.document));
+    sheet += Line(cells);
+  }
+  return sheet;
+}
+
+}  // namespace numchart

@@ -1,0 +1,110 @@
+#include "output/ChartJson.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "run/FieldTexts.h"
+
+namespace numchart {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kIndent = 2;
+
+std::string Text(const Json& json) {
+  return json.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// The text the run takes: a date after its normalisation, nothing for a date never given
+// or for no year of the chart.
+Json InputOf(const FieldTexts& texts) {
+  Json input = Json::object();
+  for (const FieldSpec& field : kFields) {
+    const std::string text = TextOf(texts, field);
+    switch (field.kind) {
+      case FieldKind::kDate:
+        input[field.key] = IsGiven(texts, field) ? Json(NormaliseDateText(text)) : Json();
+        break;
+      case FieldKind::kText:
+        input[field.key] = text;
+        break;
+      case FieldKind::kYearOfChart:
+        input[field.key] = text.empty() ? Json() : Json(text);
+        break;
+    }
+  }
+  return input;
+}
+
+// Keys "1" to "9", one a digit.
+template <typename Value>
+Json ByDigit(const std::array<Value, 9>& values) {
+  Json json = Json::object();
+  for (std::size_t digit = 1; digit <= values.size(); ++digit) {
+    json[std::to_string(digit)] = values[digit - 1];
+  }
+  return json;
+}
+
+Json GridJson(const GridValues& grid) {
+  Json json = {{"title", grid.title}, {"cells", ByDigit(grid.cells)}, {"red", ByDigit(grid.red)}};
+  if (grid.hasSums) {
+    json["column_sums"] = grid.sums.columns;
+    json["row_sums"] = grid.sums.rows;
+    json["diagonal_sums"] = grid.sums.diagonals;
+  }
+  return json;
+}
+
+Json ValuesJson(const ChartValues& values) {
+  Json json = Json::object();
+  for (const RowValue& row : values.rows) json[row.key] = row.text;
+  json["life_cycles"] = values.lifeCycles;
+  json["triangle"] = {{"month_base", values.triangle.monthBase},
+                      {"day_base", values.triangle.dayBase},
+                      {"year_base", values.triangle.yearBase},
+                      {"pinnacles", values.triangle.pinnacles}};
+  json["challenges"] = values.challenges;
+  json["grids"] = Json::array();
+  for (const GridValues& grid : values.grids) json["grids"].push_back(GridJson(grid));
+  return json;
+}
+
+Json ForecastJson(const std::vector<ForecastYear>& forecast) {
+  Json json = Json::array();
+  for (const ForecastYear& year : forecast) {
+    json.push_back({{"year", year.year},
+                    {"yearly_vibration", year.yearlyVibration},
+                    {"growth_tarot", year.growthTarot},
+                    {"age", year.age},
+                    {"period", year.period ? Json(*year.period) : Json()},
+                    {"pinnacle", year.pinnacle ? Json(*year.pinnacle) : Json()}});
+  }
+  return json;
+}
+
+}  // namespace
+
+ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,
+                            std::span<const RecordingCanvas::Call> calls,
+                            std::vector<std::string> messages) {
+  return {typed, result.day, ValuesOfChart(calls, result.label), result.forecast,
+          std::move(messages)};
+}
+
+std::string ChartJson(const ChartDocument& document) {
+  Json json = Json::object();
+  json["input"] = InputOf(document.input);
+  json["today"] = document.today;
+  json["values"] = ValuesJson(document.values);
+  json["forecast"] = ForecastJson(document.forecast);
+  json["messages"] = document.messages;
+  return Text(json);
+}
+
+std::string RefusalJson(std::string_view message) {
+  return Text(Json{{"error", std::string(message)}});
+}
+
+}  // namespace numchart

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/CliProcess.h"
+#include "support/FileTestSupport.h"
+
+namespace numchart {
+namespace {
+
+using testing::CliOutcome;
+using testing::ReadWholeFile;
+using testing::RunCliProcess;
+
+const std::vector<std::string> kWorkedExample{"--day",           "7",    "--month", "3",
+                                              "--year",          "1968", "--name",  "Ján Novák",
+                                              "--birth-surname", "Kráľ"};
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+TEST(CliJsonTest, TheWorkedExampleAsTyped) {
+  const CliOutcome outcome =
+      RunCliProcess(With(kWorkedExample, {"--today", "2025-03-07", "--json", "-"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(outcome.out.starts_with(R"json({
+  "input": {
+    "day": "7",
+    "month": "3",
+    "year": "1968",
+    "name": "Ján Novák",
+    "birth_surname": "Kráľ",
+    "hour": "",
+    "place": "",
+    "forecast_year": null
+  },
+  "today": "2025-03-07",
+  "values": {
+    "title": "7.3.1968 - JÁN NOVÁK (KRÁĽ)",
+)json"))
+      << outcome.out;
+  EXPECT_NE(outcome.out.find(R"("challenges": "4,1,3,3")"), std::string::npos);
+  EXPECT_TRUE(outcome.out.ends_with("  \"messages\": []\n}\n"));
+}
+
+// The year of the chart moves the day the chart is made as of, and the forecast with it.
+TEST(CliJsonTest, TheYearOfTheChart) {
+  const CliOutcome outcome = RunCliProcess(
+      With(kWorkedExample, {"--today", "2025-03-07", "--forecast-year", "2031", "--json", "-"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find(R"("forecast_year": "2031")"), std::string::npos);
+  EXPECT_NE(outcome.out.find(R"("today": "2031-03-07")"), std::string::npos);
+  EXPECT_NE(outcome.out.find("\"forecast\": [\n    {\n      \"year\": 2031,"), std::string::npos);
+}
+
+// A date is given normalised, one left out is null; the run's messages come along.
+TEST(CliJsonTest, MessagesAndDatesNeverGiven) {
+  const CliOutcome outcome = RunCliProcess(
+      {"--month", "013", "--year", "1968", "--name", "jan novak", "--json", "values.json"});
+  ASSERT_EQ(outcome.status, 4) << outcome.err;
+  const std::string json = ReadWholeFile("values.json");
+  EXPECT_TRUE(json.starts_with("{\n  \"input\": {\n    \"day\": null,\n    \"month\": \"13\",\n"))
+      << json;
+  EXPECT_NE(json.find("\"Chybne zadany mesiac!\""), std::string::npos) << json;
+}
+
+// Refused input writes nothing.
+TEST(CliJsonTest, NothingForRefusedInput) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--name", "jan"}, "Zadane vstupne udaje su chybne!"},
+      {With(kWorkedExample, {"--forecast-year", "1899"}), "Chybne zadany rok prognozy!"},
+      {With(kWorkedExample, {"--forecast-year", "20x1"}), "Chybne zadany rok prognozy!"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove("refused.json");
+    const CliOutcome outcome = RunCliProcess(With(c.arguments, {"--json", "refused.json"}));
+    EXPECT_EQ(outcome.status, 3) << c.message;
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    EXPECT_FALSE(std::filesystem::exists("refused.json")) << c.message;
+  }
+}
+
+// The chart of a year is the chart made on that day of that year; 29 February of a year
+// without one is 28 February.
+TEST(CliJsonTest, TheYearOfTheChartGivesThatDaysPicture) {
+  const struct {
+    const char *today, *year, *sameAs;
+  } cases[] = {
+      {"2024-02-29", "2031", "2031-02-28"},
+      {"2025-03-07", "2031", "2031-03-07"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunCliProcess(With(kWorkedExample, {"--today", c.today, "--forecast-year", c.year,
+                                                  "--output", "year.png"}))
+                  .status,
+              0);
+    ASSERT_EQ(
+        RunCliProcess(With(kWorkedExample, {"--today", c.sameAs, "--output", "day.png"})).status,
+        0);
+    EXPECT_EQ(ReadWholeFile("year.png"), ReadWholeFile("day.png")) << c.today;
+    ASSERT_EQ(
+        RunCliProcess(With(kWorkedExample, {"--today", "2030-03-07", "--output", "other.png"}))
+            .status,
+        0);
+    EXPECT_NE(ReadWholeFile("year.png"), ReadWholeFile("other.png"));
+  }
+}
+
+}  // namespace
+}  // namespace numchart
