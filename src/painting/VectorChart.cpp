@@ -17,13 +17,6 @@
 namespace numchart {
 namespace {
 
-// The background as vectors: lines one chart pixel wide through the centres of the pixels
-// the picture sets, and every bitmap shape as one outline around its pixels.
-struct BackgroundOutlines {
-  std::vector<QLineF> lines;
-  std::vector<QPainterPath> shapes;
-};
-
 class OutlineCollector : public BackgroundPainter {
  public:
   explicit OutlineCollector(BackgroundOutlines& outlines) : outlines_(outlines) {}
@@ -54,9 +47,24 @@ class OutlineCollector : public BackgroundPainter {
   BackgroundOutlines& outlines_;
 };
 
+// Square ends cover both end pixels of a line, as on the picture.
+void PaintBackgroundOutlines(QPainter& painter) {
+  painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (const QLineF& line : VectorBackground().lines) painter.drawLine(line);
+  for (const QPainterPath& shape : VectorBackground().shapes) painter.fillPath(shape, Qt::black);
+}
+
+QRect Extent(const RecordingCanvas::Call& call, int cellHeight) {
+  if (!call.isText) return QRect(QPoint(call.x, call.y), QPoint(call.right - 1, call.bottom - 1));
+  const int width = VectorCanvas::kCellWidth * static_cast<int>(call.text.size());
+  return QRect(call.x, call.y, width, cellHeight);
+}
+
+}  // namespace
+
 // Worked out once a thread: merging the squares costs more than all the drawing, and a path
 // keeps caches of its own that threads must not share.
-const BackgroundOutlines& Outlines() {
+const BackgroundOutlines& VectorBackground() {
   thread_local const BackgroundOutlines outlines = [] {
     BackgroundOutlines collected;
     OutlineCollector collector(collected);
@@ -66,23 +74,8 @@ const BackgroundOutlines& Outlines() {
   return outlines;
 }
 
-// Square ends cover both end pixels of a line, as on the picture.
-void PaintBackgroundOutlines(QPainter& painter) {
-  painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  for (const QLineF& line : Outlines().lines) painter.drawLine(line);
-  for (const QPainterPath& shape : Outlines().shapes) painter.fillPath(shape, Qt::black);
-}
-
-QRect Extent(const RecordingCanvas::Call& call, int cellHeight) {
-  if (!call.isText) return QRect(QPoint(call.x, call.y), QPoint(call.right - 1, call.bottom - 1));
-  const int width = VectorCanvas::kCellWidth * static_cast<int>(call.text.size());
-  return QRect(call.x, call.y, width, cellHeight);
-}
-
-// The calls that stay visible: a text or rectangle that a later rectangle covers whole (the
-// values under "sl." when there is no birth surname) would still be found by a search or
-// copied from a PDF, though nobody sees it.
-std::vector<RecordingCanvas::Call> VisibleCalls(ChartCalls calls, int cellHeight) {
+std::vector<RecordingCanvas::Call> VisibleCalls(ChartCalls calls) {
+  const int cellHeight = PictureTextCell().height;
   std::vector<RecordingCanvas::Call> visible;
   for (auto call = calls.begin(); call != calls.end(); ++call) {
     const QRect extent = Extent(*call, cellHeight);
@@ -95,8 +88,6 @@ std::vector<RecordingCanvas::Call> VisibleCalls(ChartCalls calls, int cellHeight
   return visible;
 }
 
-}  // namespace
-
 void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls) {
   painter.save();
   painter.setClipRect(target, Qt::IntersectClip);
@@ -105,7 +96,7 @@ void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls)
   painter.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
   PaintBackgroundOutlines(painter);
   VectorCanvas canvas(painter);
-  Replay(VisibleCalls(calls, canvas.CellHeight()), canvas);
+  Replay(VisibleCalls(calls), canvas);
   painter.restore();
 }
 
