@@ -26,7 +26,12 @@ std::string Number(double value) {
   return std::string(text.data(), end);
 }
 
-std::string Escaped(const QString& text) { return text.toHtmlEscaped().toStdString(); }
+// The text as XML character data: markup escaped, and the control characters XML cannot hold
+// (a field may carry them) left out.
+std::string XmlText(QString text) {
+  text.removeIf([](QChar c) { return c < QLatin1Char(' ') && c != QLatin1Char('\t'); });
+  return text.toHtmlEscaped().toStdString();
+}
 
 // A path in the shortest commands SVG has for it: straight moves along an axis as h and v,
 // everything relative to the point before, a return to the start of a figure as z.
@@ -84,11 +89,11 @@ std::string Text(const RecordingCanvas::Call& call) {
   std::string glyphs;
   const std::string baseline = std::to_string(call.y + PictureTextCell().ascent);
   for (qsizetype i = 0; i < characters.size(); ++i) {
-    // A blank is its white cell alone; XML holds no control characters.
+    // A blank, or a control character, is its white cell alone.
     if (characters[i] <= QLatin1Char(' ')) continue;
     glyphs += "<text x=\"" +
               std::to_string(call.x + static_cast<int>(i) * VectorCanvas::kCellWidth) + "\" y=\"" +
-              baseline + "\">" + Escaped(QString(characters[i])) + "</text>";
+              baseline + "\">" + XmlText(QString(characters[i])) + "</text>";
   }
   if (!glyphs.empty() && call.color != kBlack) {
     glyphs = "<g fill=\"" + HexColor(call.color) + "\">" + glyphs + "</g>";
@@ -117,7 +122,7 @@ QByteArray ChartSvg(ChartCalls calls) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
       width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n" +
-      "<title>" + Escaped(ChartTitleLine(calls)) + "</title>\n<rect width=\"" + width +
+      "<title>" + XmlText(ChartTitleLine(calls)) + "</title>\n<rect width=\"" + width +
       "\" height=\"" + height + "\" fill=\"#fff\"/>\n" + Background() + Drawing(calls) + "</svg>\n";
   return QByteArray::fromStdString(svg);
 }

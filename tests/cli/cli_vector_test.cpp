@@ -143,6 +143,19 @@ TEST(CliVectorTest, TheSvgHasThePicturesLayout) {
   }
 }
 
+// A field may carry control characters, which XML cannot hold: the SVG leaves them out.
+TEST(CliVectorTest, TheSvgStaysXmlWithControlCharactersInAField) {
+  const Input control{
+      "control characters",
+      {"--day", "7", "--month", "3", "--year", "1968", "--name", "JAN NOVAK", "--place",
+       "A\x01"
+       "B\x1F"
+       "C"},
+      ""};
+  MakeChart(control, {"--output", "chart.svg"});
+  EXPECT_EQ(SvgTitle(ReadWholeFile("chart.svg")), "7.3.1968 - JAN NOVAK  M.n.: ABC");
+}
+
 // The captions and the yin-yang are merged outlines, the texts placed character by character
 // with no more than the place and the colour: a page can carry the chart inline.
 TEST(CliVectorTest, TheSvgIsSmall) {
