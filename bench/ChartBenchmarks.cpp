@@ -3,6 +3,7 @@
 #include "ChartFixture.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "output/JpegWriter.h"
+#include "output/PngWriter.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"
 
@@ -47,6 +48,13 @@ void BM_JpegEncoding(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(EncodeJpeg(chart).data());
 }
 BENCHMARK(BM_JpegEncoding)->Unit(benchmark::kMicrosecond);
+
+// The same chart as a PNG of its three colours.
+void BM_PngEncoding(benchmark::State& state) {
+  const QImage chart = FinishedChart();
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(chart).data());
+}
+BENCHMARK(BM_PngEncoding)->Unit(benchmark::kMicrosecond);
 
 // One chart from the fields to the JPEG bytes, as a batch row makes it before the write.
 void BM_WholeChart(benchmark::State& state) {

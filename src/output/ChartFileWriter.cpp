@@ -1,6 +1,5 @@
 #include "output/ChartFileWriter.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <array>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "output/ChartPdf.h"
 #include "output/ChartSvg.h"
 #include "output/JpegWriter.h"
+#include "output/PngWriter.h"
 #include "output/WholeFileWriter.h"
 
 namespace numchart {
@@ -20,14 +20,6 @@ constexpr std::array<std::pair<ChartFormat, std::string_view>, 4> kFormatNames{{
     {ChartFormat::kPdf, "pdf"},
     {ChartFormat::kSvg, "svg"},
 }};
-
-QByteArray PngBytes(const QImage& chart) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  chart.save(&buffer, "PNG");
-  return bytes;
-}
 
 void WriteBytes(const QByteArray& bytes, const std::filesystem::path& target,
                 const WholeFileOptions& options) {
@@ -63,7 +55,7 @@ QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format) {
                         static_cast<qsizetype>(bytes.size()));
     }
     case ChartFormat::kPng:
-      return PngBytes(chart.picture);
+      return EncodePng(chart.picture);
     case ChartFormat::kPdf:
       return ChartPdf(chart.calls, chart.challenges, chart.forecast);
     case ChartFormat::kSvg:

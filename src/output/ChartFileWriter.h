@@ -34,9 +34,9 @@ struct ChartDrawing {
 // when libjpeg refuses the picture.
 QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format);
 
-// Writes the chart as the format asks, through the whole-file writer: the JPEG encoded by the
-// JPEG writer, the PNG by QImage, the PDF as one printed page with the challenge text, the
-// SVG as the chart alone, both as vectors. Throws FileError naming the target.
+// Writes the chart as the format asks, through the whole-file writer: the JPEG and the PNG by
+// their writers, the PDF as one printed page with the challenge text, the SVG as the chart
+// alone, both as vectors. Throws FileError naming the target.
 void WriteChartFile(const ChartDrawing& chart, const std::filesystem::path& target,
                     ChartFormat format, const WholeFileOptions& options = {});
 

@@ -16,21 +16,6 @@ namespace {
 
 QColor ToQColor(Color color) { return QColor(color.red, color.green, color.blue); }
 
-struct TextCell {
-  int ascent;
-  int height;
-};
-
-// The cell of the picture's text, measured once as the picture measures it.
-const TextCell& PictureTextCell() {
-  static const TextCell cell = [] {
-    const QImage picture(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(ChartFont(), &picture);
-    return TextCell{metrics.ascent(), metrics.height()};
-  }();
-  return cell;
-}
-
 QFont OutlineFont() {
   QFont font = ChartFont();
   // Hinting and the missing antialiasing serve the pixels of the picture only; an outline
@@ -41,6 +26,15 @@ QFont OutlineFont() {
 }
 
 }  // namespace
+
+const TextCell& PictureTextCell() {
+  static const TextCell cell = [] {
+    const QImage picture(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(ChartFont(), &picture);
+    return TextCell{metrics.ascent(), metrics.height()};
+  }();
+  return cell;
+}
 
 VectorCanvas::VectorCanvas(QPainter& painter)
     : painter_(painter),

@@ -10,6 +10,14 @@ class QPainter;
 
 namespace numchart {
 
+// The cell of the picture's text, measured once as the picture measures it: the baseline
+// lies `ascent` below the cell's top.
+struct TextCell {
+  int ascent;
+  int height;
+};
+const TextCell& PictureTextCell();
+
 // The chart's canvas drawn as vectors through a painter already set to chart coordinates
 // (640 x 480) on any paint device: a printer, a PDF or an SVG. Texts keep the picture's
 // layout: every character is placed in its own cell at the 7-pixel pitch of the picture,
@@ -26,8 +34,6 @@ class VectorCanvas : public Canvas {
   void SetBrushColor(Color color) override;
   void SetPenColor(Color color) override;
   void FillRect(int left, int top, int right, int bottom) override;
-
-  int CellHeight() const { return cellHeight_; }
 
  private:
   QPainter& painter_;

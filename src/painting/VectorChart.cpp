@@ -17,13 +17,6 @@
 namespace numchart {
 namespace {
 
-// The background as vectors: lines one chart pixel wide through the centres of the pixels
-// the picture sets, and every bitmap shape as one outline around its pixels.
-struct BackgroundOutlines {
-  std::vector<QLineF> lines;
-  std::vector<QPainterPath> shapes;
-};
-
 class OutlineCollector : public BackgroundPainter {
  public:
   explicit OutlineCollector(BackgroundOutlines& outlines) : outlines_(outlines) {}
@@ -54,9 +47,18 @@ class OutlineCollector : public BackgroundPainter {
   BackgroundOutlines& outlines_;
 };
 
+// Square ends cover both end pixels of a line, as on the picture.
+void PaintBackgroundOutlines(QPainter& painter) {
+  painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  for (const QLineF& line : VectorBackground().lines) painter.drawLine(line);
+  for (const QPainterPath& shape : VectorBackground().shapes) painter.fillPath(shape, Qt::black);
+}
+
+}  // namespace
+
 // Worked out once a thread: merging the squares costs more than all the drawing, and a path
 // keeps caches of its own that threads must not share.
-const BackgroundOutlines& Outlines() {
+const BackgroundOutlines& VectorBackground() {
   thread_local const BackgroundOutlines outlines = [] {
     BackgroundOutlines collected;
     OutlineCollector collector(collected);
@@ -66,15 +68,6 @@ const BackgroundOutlines& Outlines() {
   return outlines;
 }
 
-// Square ends cover both end pixels of a line, as on the picture.
-void PaintBackgroundOutlines(QPainter& painter) {
-  painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  for (const QLineF& line : Outlines().lines) painter.drawLine(line);
-  for (const QPainterPath& shape : Outlines().shapes) painter.fillPath(shape, Qt::black);
-}
-
-}  // namespace
-
 void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls) {
   painter.save();
   painter.setClipRect(target, Qt::IntersectClip);
@@ -83,7 +76,7 @@ void PaintVectorChart(QPainter& painter, const QRectF& target, ChartCalls calls)
   painter.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
   PaintBackgroundOutlines(painter);
   VectorCanvas canvas(painter);
-  Replay(VisibleCalls(calls, VectorCanvas::kCellWidth, canvas.CellHeight()), canvas);
+  Replay(VisibleCalls(calls, VectorCanvas::kCellWidth, PictureTextCell().height), canvas);
   painter.restore();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QLineF>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <span>
+#include <vector>
 
 #include "chart/RecordingCanvas.h"
 
@@ -11,6 +14,16 @@ class QPainter;
 namespace numchart {
 
 using ChartCalls = std::span<const RecordingCanvas::Call>;
+
+// The background as vectors: lines one chart pixel wide through the centres of the pixels
+// the picture sets, and every bitmap shape as one outline around its pixels.
+struct BackgroundOutlines {
+  std::vector<QLineF> lines;
+  std::vector<QPainterPath> shapes;
+};
+
+const BackgroundOutlines& VectorBackground();
+
 
 // Paints a chart as vectors: the background's lines and bitmap shapes, then the drawing
 // calls of its run replayed, the 640 x 480 chart stretched onto the target rectangle (in

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "server/AccessLog.h"
+#include "server/Compression.h"
 #include "server/RequestDeadline.h"
 #include "server/WorkerPool.h"
 
@@ -48,6 +49,7 @@ struct Request {
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::string uri;  // as sent, query included
   bool headersSeen = false;
+  std::optional<std::string> acceptEncoding;
   std::string body;
   bool bodyTooLarge = false;
   std::optional<Answer> answer;  // a chart's answer, made on a worker
@@ -72,6 +74,19 @@ std::string ClientOf(MHD_Connection* connection) {
                 sizeof text);
   }
   return text;
+}
+
+std::optional<std::string> AcceptEncodingOf(MHD_Connection* connection) {
+  const char* value =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+// The answer compressed as the request allows; a chart's on its worker, not on the thread
+// that serves every connection.
+Answer Encoded(const Request& request, Answer answer) {
+  return ForClient(std::move(answer), request.acceptEncoding);
 }
 
 MHD_Result Send(MHD_Connection* connection, const Request& request, const char* method,
@@ -138,16 +153,16 @@ MHD_Result StartChart(HttpServer::Shared& shared, MHD_Connection* connection, Re
   MHD_suspend_connection(connection);
   const bool taken = shared.pool->TrySubmit([&shared, connection, &request, form] {
     try {
-      request.answer = AnswerChart(form, shared.site);
+      request.answer = Encoded(request, AnswerChart(form, shared.site));
     } catch (const std::exception& error) {
-      request.answer = ErrorAnswer(500, "Chyba servera", error.what());
+      request.answer = Encoded(request, ErrorAnswer(500, "Chyba servera", error.what()));
     }
     MHD_resume_connection(connection);
   });
   if (!taken) {
     Answer busy = ErrorAnswer(503, "Server je zaneprazdneny", "Skuste to o chvilu znova.");
     busy.headers.emplace_back("Retry-After", kRetryAfterSeconds);
-    request.answer = std::move(busy);
+    request.answer = Encoded(request, std::move(busy));
     MHD_resume_connection(connection);
   }
   return MHD_YES;
@@ -162,14 +177,15 @@ MHD_Result HandleRequest(void* cls, MHD_Connection* connection, const char* path
   if (request->answer) return Send(connection, *request, method, path, *request->answer);
   if (!request->headersSeen) {
     request->headersSeen = true;
+    request->acceptEncoding = AcceptEncodingOf(connection);
     if (auto refusal = TooLarge(connection, *request, method)) {
       shared.deadline.Received(connection);
-      return Send(connection, *request, method, path, *refusal);
+      return Send(connection, *request, method, path, Encoded(*request, std::move(*refusal)));
     }
     if (!AsksForChart(method, path)) {
       shared.deadline.Received(connection);
       return Send(connection, *request, method, path,
-                  AnswerWithoutChart(method, path, QueryOf(request->uri)));
+                  Encoded(*request, AnswerWithoutChart(method, path, QueryOf(request->uri))));
     }
     if (std::string_view(method) == "POST") return MHD_YES;
   }
@@ -182,7 +198,8 @@ MHD_Result HandleRequest(void* cls, MHD_Connection* connection, const char* path
   shared.deadline.Received(connection);
   if (request->bodyTooLarge) {
     return Send(connection, *request, method, path,
-                ErrorAnswer(413, "Formular je pridlhy", "Telo poziadavky ma najviac 8 KiB."));
+                Encoded(*request, ErrorAnswer(413, "Formular je pridlhy",
+                                              "Telo poziadavky ma najviac 8 KiB.")));
   }
   return StartChart(shared, connection, *request, method);
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 #include <array>
 
 #include "painting/Background.h"
@@ -149,6 +150,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FitOuterSize();
+  // On a screen of another pixel ratio the chart is drawn again for it.
+  connect(windowHandle(), &QWindow::screenChanged, this, &Form1::ShowChartForScreen,
+          Qt::UniqueConnection);
 }
 
 void Form1::moveEvent(QMoveEvent* event) {

@@ -92,6 +92,7 @@ class Form1 : public QWidget, private RunFrontEnd {
 
   void RunChart();
   void ShowRunResult(const RunResult& result);
+  void ShowChartForScreen();
   void ShowChartScreen();
   void EndAfterHandler();
 

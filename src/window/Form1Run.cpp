@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "painting/QImageCanvas.h"
+#include "painting/ScreenChart.h"
 #include "records/Windows1250.h"
 #include "run/FieldErrors.h"
 #include "run/FieldTexts.h"
@@ -102,9 +103,17 @@ void Form1::RunChart() {
 }
 
 void Form1::ShowRunResult(const RunResult& result) {
-  Image->setPixmap(QPixmap::fromImage(chart_));
+  ShowChartForScreen();
   Uskalia->setText(ToUnicode(result.label));
   ShowChartScreen();
+}
+
+// The finished chart as sharp as the screen allows; while a run draws, the label shows its
+// picture as far as it is drawn.
+void Form1::ShowChartForScreen() {
+  if (recorder_) return;
+  Image->setPixmap(
+      QPixmap::fromImage(ChartForScreen(chart_, chartCalls_, Image->devicePixelRatioF())));
 }
 
 void Form1::ShowChartScreen() {

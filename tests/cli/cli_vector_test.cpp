@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -59,6 +60,10 @@ const std::vector<Input> kInputs{
      "ASTN\xC3\x9D (\xC4\x8C\xC3\x8D\xC5\xBD"
      "OV\xC3\x81)  M.n.: \xC5\xBD"
      "ILINA"},
+    {"markup in the place",
+     {"--day", "7", "--month", "3", "--year", "1968", "--name", "JAN NOVAK", "--birth-surname",
+      "KRAL", "--place", "Kosice & <Presov> \"x\""},
+     "7.3.1968 - JAN NOVAK (KRAL)  M.n.: KOSICE & <PRESOV> \"X\""},
     {"bad month",
      {"--day", "7", "--month", "13", "--year", "1968", "--name", "JAN NOVAK", "--birth-surname",
       "KRAL"},
@@ -106,6 +111,20 @@ std::string Shell(const std::string& command) {
   return ReadWholeFile("shell.out");
 }
 
+// The text of the SVG's title, or the parser's complaint when the file is not well-formed XML.
+std::string SvgTitle(const std::string& svg) {
+  QXmlStreamReader reader(QByteArray::fromStdString(svg));
+  std::string title;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement &&
+        reader.name() == QStringLiteral("title")) {
+      title = reader.readElementText().toStdString();
+    }
+  }
+  if (reader.hasError()) return "not XML: " + reader.errorString().toStdString();
+  return title;
+}
+
 // The SVG, rasterised at the picture's size, puts its ink where the picture has it.
 TEST(CliVectorTest, TheSvgHasThePicturesLayout) {
   for (const Input& input : kInputs) {
@@ -119,9 +138,33 @@ TEST(CliVectorTest, TheSvgHasThePicturesLayout) {
     EXPECT_GE(DarkCovered(picture, drawing), 0.9);
     EXPECT_GE(DarkCovered(drawing, picture), 0.9);
     const std::string svg = ReadWholeFile("chart.svg");
-    EXPECT_NE(svg.find(std::string("<title>") + input.title + "</title>"), std::string::npos);
+    EXPECT_EQ(SvgTitle(svg), input.title);
     EXPECT_EQ(svg.find("<image"), std::string::npos) << "a picture inside the SVG";
   }
+}
+
+// A field may carry control characters, which XML cannot hold: the SVG leaves them out.
+TEST(CliVectorTest, TheSvgStaysXmlWithControlCharactersInAField) {
+  const Input control{
+      "control characters",
+      {"--day", "7", "--month", "3", "--year", "1968", "--name", "JAN NOVAK", "--place",
+       "A\x01"
+       "B\x1F"
+       "C"},
+      ""};
+  MakeChart(control, {"--output", "chart.svg"});
+  EXPECT_EQ(SvgTitle(ReadWholeFile("chart.svg")), "7.3.1968 - JAN NOVAK  M.n.: ABC");
+}
+
+// The captions and the yin-yang are merged outlines, the texts placed character by character
+// with no more than the place and the colour: a page can carry the chart inline.
+TEST(CliVectorTest, TheSvgIsSmall) {
+  const Input accented{"accented worked example",
+                       {"--day", "7", "--month", "3", "--year", "1968", "--name",
+                        "J\xC3\xA1n Nov\xC3\xA1k", "--birth-surname", "Kr\xC3\xA1\xC4\xBE"},
+                       ""};
+  MakeChart(accented, {"--output", "chart.svg"});
+  EXPECT_LE(ReadWholeFile("chart.svg").size(), 60u * 1024);
 }
 
 // A field of pdfinfo's answer, without the blanks that align it.

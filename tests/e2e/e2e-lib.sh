@@ -12,6 +12,16 @@ readonly tlac_centre=(134 524)
 # shellcheck disable=SC2034 # used by the scripts that source this file
 readonly chart_geometry=640x480+16+8
 
+# The factor a test scales the window by (QT_SCALE_FACTOR): the geometries above are the
+# form's own, on the screen they are this many times larger.
+screen_scale=1
+
+# A geometry WxH+X+Y of the form as it lies on the screen.
+on_screen() {
+  awk -F '[x+]' -v s="$screen_scale" '{ printf "%dx%d+%d+%d\n", $1 * s, $2 * s, $3 * s, $4 * s }' \
+    <<<"$1"
+}
+
 # shellcheck source=SCRIPTDIR/../support/script-lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/script-lib.sh"
 
@@ -114,7 +124,7 @@ differing_pixels() {
 chart_screen_shown() {
   local work=$1
   shoot_window "$work/poll.png"
-  crop "$work/poll.png" "$tlac_geometry" "$work/poll-tlac.png"
+  crop "$work/poll.png" "$(on_screen "$tlac_geometry")" "$work/poll-tlac.png"
   [[ $(differing_pixels "$work/poll-tlac.png" "$work/input-tlac.png") != 0 ]]
 }
 
@@ -123,7 +133,7 @@ chart_screen_shown() {
 make_worked_example_chart() {
   local work=$1 typing=${2:-type_worked_example}
   shoot_window "$work/screen-input.png"
-  crop "$work/screen-input.png" "$tlac_geometry" "$work/input-tlac.png"
+  crop "$work/screen-input.png" "$(on_screen "$tlac_geometry")" "$work/input-tlac.png"
   "$typing"
   wait_until "the chart screen" chart_screen_shown "$work"
   shoot_window "$work/screen-chart.png"

@@ -13,7 +13,7 @@ server=$1 cli=$2 work=$3
 # shellcheck source=SCRIPTDIR/server-lib.sh
 source "$(dirname "$0")/server-lib.sh"
 trap stop_servers EXIT
-require_tools curl cmp
+require_tools curl cmp gzip
 rm -rf "$work"
 mkdir -p "$work/runtime"
 export LC_ALL=C.UTF-8
@@ -112,6 +112,34 @@ expect_status 414 "a long request line" "$base/chart?place=$long"
 expect_status 431 "long headers" -H "X-Long: $long" "$base/"
 expect_status 413 "a long body" --data "place=$long" "$base/chart"
 expect_status 413 "a long body announced" -H "Content-Length: 100000" --data "x" "$base/chart"
+
+# Pages, the style sheet and the SVG go gzipped to a client that takes gzip and unchanged to
+# one that does not; pictures and PDF go unchanged to both.
+pinned="$worked&today=2025-03-07"
+for target in / /style.css "/chart?$pinned" "/chart?$pinned&format=svg" \
+  "/chart?$pinned&format=png" "/chart?$pinned&format=pdf"; do
+  curl -s -D "$work/plain.headers" -o "$work/plain.body" "$base$target"
+  curl -s -D "$work/gzip.headers" -o "$work/gzip.body" -H 'Accept-Encoding: gzip' \
+    "$base$target"
+  ! grep -qi '^Content-Encoding' "$work/plain.headers" || fail "$target compressed unasked"
+  case $target in
+  *format=png | *format=pdf)
+    ! grep -qi '^Content-Encoding' "$work/gzip.headers" || fail "$target compressed"
+    cmp -s "$work/plain.body" "$work/gzip.body" || fail "$target differs when gzip is taken"
+    ;;
+  *)
+    grep -qi '^Content-Encoding: gzip' "$work/gzip.headers" || fail "$target not gzipped"
+    grep -qi '^Vary: Accept-Encoding' "$work/gzip.headers" || fail "$target without Vary"
+    grep -qi '^Vary: Accept-Encoding' "$work/plain.headers" || fail "$target without Vary"
+    gzip -dc "$work/gzip.body" | cmp -s - "$work/plain.body" ||
+      fail "$target gzipped is not the same page"
+    ;;
+  esac
+done
+posted=$(curl -s -D - -o /dev/null --compressed --data "$pinned" "$base/chart")
+grep -qi '^Content-Encoding: gzip' <<<"$posted" || fail "a POSTed result page not gzipped"
+refused=$(curl -s -D - -o /dev/null -H 'Accept-Encoding: gzip;q=0, *' "$base/")
+! grep -qi '^Content-Encoding' <<<"$refused" || fail "gzip sent though refused with q=0"
 
 headers=$(curl -s -D - -o /dev/null "$base/chart?$worked")
 grep -qi "^Content-Security-Policy: default-src 'self'" <<<"$headers" || fail "no CSP: $headers"
