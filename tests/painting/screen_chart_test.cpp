@@ -42,7 +42,7 @@ class ScreenChartTest : public ::testing::Test {
   static void SetUpTestSuite() {
     RunContext context;
     PerformRun(context, testing::WorkedExampleFields(),
-               {std::filesystem::current_path(), 2025, "7.3.2025"}, run_);
+               {std::filesystem::current_path(), 2025, "7.3.2025", ""}, run_);
   }
   static inline PaintedRun run_;
 };
