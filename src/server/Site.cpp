@@ -7,6 +7,8 @@
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
 #include "server/Pages.h"
+#include "server/ResultPage.h"
+#include "server/Stylesheet.h"
 #include "server/WebChart.h"
 
 namespace numchart {
@@ -63,8 +65,9 @@ ChartRequest Pinned(ChartRequest request) {
 Answer FileAnswer(const ChartDownload& download, const WebChart& chart) {
   const QByteArray bytes = ChartBytes({chart.image, chart.calls, chart.label}, download.format);
   Answer answer{200, download.mediaType, bytes.toStdString(), {}};
-  answer.headers.emplace_back("Content-Disposition",
-                              "inline; filename=\"horoskop." + std::string(download.name) + "\"");
+  // A download: the page that asked for it stays.
+  answer.headers.emplace_back("Content-Disposition", "attachment; filename=\"horoskop." +
+                                                         std::string(download.name) + "\"");
   return answer;
 }
 
@@ -95,6 +98,9 @@ Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::s
 Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   const ChartRequestReading reading = ReadChartRequest(form);
   if (!reading.request) return ErrorAnswer(400, "Chybna poziadavka", reading.problem);
+  if (reading.request->format == kFormFormat) {
+    return {200, "text/html; charset=utf-8", FormPage(reading.request->texts, {}), {}};
+  }
   const ChartRequest request = Pinned(*reading.request);
   const auto download = ChartDownloadNamed(request.format);
   if (!download && request.format != kHtmlFormat) {
@@ -112,7 +118,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
       break;
   }
   if (download) return FileAnswer(*download, chart);
-  return {200, "text/html; charset=utf-8", ResultPage(request, chart.label, chart.messages), {}};
+  return {200, "text/html; charset=utf-8", ResultPage(request, chart), {}};
 }
 
 Answer ErrorAnswer(int status, std::string_view title, std::string_view text) {

@@ -8,6 +8,7 @@
 #include "chart/RecordingCanvas.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
+#include "server/PageValues.h"
 
 namespace numchart {
 
@@ -18,6 +19,8 @@ struct WebChart {
   std::string label;                  // "Uskalia: 4,1,3,3", UTF-8
   QImage image;
   std::vector<RecordingCanvas::Call> calls;  // the run's drawing, for PDF and SVG
+  page_values::ChartValues values;           // what the chart shows, as text
+  std::vector<page_values::ForecastYear> forecast;
 };
 
 // One run with a fresh run context and a private directory of short-lived files under

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "server/PageValues.h"
+
+namespace numchart {
+
+// The chart's values as text in the chart's order: the captioned rows, the life cycles, the
+// triangle and the grids as small tables; parts the chart does not show are left out.
+std::string ValuesSection(const page_values::ChartValues& values);
+
+// The forecast as a table, a year a row; nothing for no years.
+std::string ForecastTable(std::span<const page_values::ForecastYear> forecast);
+
+}  // namespace numchart
