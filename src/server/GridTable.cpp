@@ -7,17 +7,14 @@
 namespace numchart {
 namespace {
 
+using page_values::GridSums;
+using page_values::GridValues;
+
 // The digits of the table's rows, top to bottom, as the chart stands them.
 constexpr std::array<std::array<int, 3>, 3> kRowsOfDigits{{{3, 6, 9}, {2, 5, 8}, {1, 4, 7}}};
 
-std::string Cell(std::string_view text, std::string_view className = "") {
-  const std::string attribute =
-      className.empty() ? "" : " class=\"" + std::string(className) + "\"";
-  return "<td" + attribute + ">" + HtmlEscaped(text) + "</td>";
-}
-
 // The marks of a digit side by side; how many of them are red is said in words.
-std::string DigitCell(const page_values::GridValues& grid, int digit) {
+std::string DigitCell(const GridValues& grid, int digit) {
   std::string marks;
   for (const std::string& mark : grid.cells[digit - 1]) {
     marks += (marks.empty() ? "" : " ") + mark;
@@ -29,28 +26,40 @@ std::string DigitCell(const page_values::GridValues& grid, int digit) {
   return html + "</td>";
 }
 
-std::string DigitRow(const page_values::GridValues& grid, int row) {
-  std::string html = "<tr>";
-  for (int digit : kRowsOfDigits[row]) html += DigitCell(grid, digit);
-  if (grid.hasSums) html += Cell(grid.sums.rows[row], "sum");
-  return html + "</tr>\n";
+std::string Cells(const GridValues& grid) {
+  std::string html;
+  for (const auto& digits : kRowsOfDigits) {
+    html += "<tr>";
+    for (int digit : digits) html += DigitCell(grid, digit);
+    html += "</tr>\n";
+  }
+  return html;
 }
 
-std::string SumsRow(const std::array<std::string, 3>& columns, const std::string& diagonal) {
-  std::string html = "<tr>";
-  for (const std::string& column : columns) html += Cell(column, "sum");
-  return html + Cell(diagonal, "sum") + "</tr>\n";
+// The sums in the chart's order: the columns', the rows', the diagonals'.
+std::string Sums(const GridSums& sums) {
+  const std::array<std::pair<std::string_view, const std::string*>, 8> lines{{
+      {"1-2-3", &sums.columns[0]},
+      {"4-5-6", &sums.columns[1]},
+      {"7-8-9", &sums.columns[2]},
+      {"3-6-9", &sums.rows[0]},
+      {"2-5-8", &sums.rows[1]},
+      {"1-4-7", &sums.rows[2]},
+      {"1-5-9", &sums.diagonals[0]},
+      {"3-5-7", &sums.diagonals[1]},
+  }};
+  std::string html = "<dl class=\"sums\">\n";
+  for (const auto& [line, sum] : lines) {
+    html += "<div><dt>" + std::string(line) + ":</dt><dd>" + HtmlEscaped(*sum) + "</dd></div>\n";
+  }
+  return html + "</dl>\n";
 }
 
 }  // namespace
 
-std::string GridTable(const page_values::GridValues& grid) {
-  std::string html = "<table class=\"grid\">\n<caption>" + HtmlEscaped(grid.title) + "</caption>\n";
-  if (grid.hasSums)
-    html += "<tr><td></td><td></td><td></td>" + Cell(grid.sums.diagonals[0], "sum") + "</tr>\n";
-  for (int row = 0; row < 3; ++row) html += DigitRow(grid, row);
-  if (grid.hasSums) html += SumsRow(grid.sums.columns, grid.sums.diagonals[1]);
-  return html + "</table>\n";
+std::string GridTable(const GridValues& grid) {
+  return "<div class=\"grid\">\n<table>\n<caption>" + HtmlEscaped(grid.title) + "</caption>\n" +
+         Cells(grid) + "</table>\n" + (grid.hasSums ? Sums(grid.sums) : "") + "</div>\n";
 }
 
 }  // namespace numchart

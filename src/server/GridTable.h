@@ -6,9 +6,8 @@
 
 namespace numchart {
 
-// A digit grid as a small table laid out as on the chart: the cells of 3, 6, 9 on top and of
-// 1, 4, 7 at the bottom; the sums, where the grid has them, right of the rows and under the
-// columns, the diagonals' above and below the rows' sums.
+// A digit grid as a small table laid out as on the chart, the cells of 3, 6, 9 on top and of
+// 1, 4, 7 at the bottom; then its sums, where it has them, each named by its line of digits.
 std::string GridTable(const page_values::GridValues& grid);
 
 }  // namespace numchart

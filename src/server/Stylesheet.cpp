@@ -32,19 +32,23 @@ figcaption p { margin: 0.5rem 0 0; }
 .downloads { display: flex; flex-wrap: wrap; gap: 0.5rem; margin-bottom: 0.75rem; }
 button.download.pdf { background: #1a4d8f; color: #fff; font-size: 1.3rem; }
 .again { margin: 0; }
-.values dl { margin: 0; }
-.values dl div { display: flex; flex-wrap: wrap; gap: 0 1rem; padding: 0.2rem 0;
+dl { margin: 0; }
+dt { font-weight: bold; }
+.rows div { display: flex; flex-wrap: wrap; gap: 0 1rem; padding: 0.2rem 0;
   border-bottom: 1px solid #ddd; }
-.values dt { flex: 0 0 13rem; font-weight: bold; }
-.values dd { margin: 0; flex: 1 1 10rem; overflow-wrap: anywhere;
+.rows dt { flex: 1 1 11rem; }
+.rows dd { margin: 0; flex: 1 1 7rem; overflow-wrap: anywhere;
   font-family: "Liberation Mono", "Courier New", monospace; }
-.cycles { margin: 0; padding-left: 1.5rem; font-family: "Liberation Mono", "Courier New", monospace; }
+.cycles { margin: 0; padding: 0; list-style: none;
+  font-family: "Liberation Mono", "Courier New", monospace; }
 .grids { display: flex; flex-wrap: wrap; gap: 1rem; }
 table { border-collapse: collapse; }
 caption { font-weight: bold; text-align: left; padding-bottom: 0.25rem; }
 .grid td { border: 1px solid #444; min-width: 2.5rem; height: 2.5rem; padding: 0.2rem;
   text-align: center; vertical-align: middle; font-family: "Liberation Mono", "Courier New", monospace; }
-.grid td.sum { border: 0; color: #1a4d8f; }
+.sums { display: flex; flex-wrap: wrap; gap: 0.25rem 1rem; margin: 0.5rem 0 0; max-width: 20rem; }
+.sums div { display: flex; gap: 0.25rem; }
+.sums dd { margin: 0; font-family: "Liberation Mono", "Courier New", monospace; }
 .red { color: #b00; }
 .forecast { width: 100%; margin-top: 1rem; }
 .forecast th, .forecast td { border-bottom: 1px solid #ccc; padding: 0.3rem 0.25rem; text-align: right; }

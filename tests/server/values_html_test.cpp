@@ -61,23 +61,21 @@ TEST(ValuesHtmlTest, RowsCyclesTriangleAndGridsInTheChartsOrder) {
        "<caption>1. mriezka</caption>"});
 }
 
-// The cells of 3, 6, 9 on top, the rows' sums right of them, the columns' under them, the
-// diagonal 1-5-9 above the rows' sums and 3-5-7 below, as the chart stands them.
+// The cells of 3, 6, 9 on top and of 1, 4, 7 at the bottom, as the chart stands them; then
+// the sums, each named by its line.
 TEST(ValuesHtmlTest, GridIsLaidOutAsOnTheChart) {
-  ExpectInOrder(ValuesSection(Values()),
-                {"<tr><td></td><td></td><td></td><td class=\"sum\">1(10)</td></tr>",
-                 "<tr><td>3</td><td></td><td>9 9 9 <span class=\"red\">(2 cervene)</span></td>"
-                 "<td class=\"sum\">3(30)</td></tr>",
-                 "<tr><td></td><td></td><td></td><td class=\"sum\">0</td></tr>",
-                 "<tr><td>1 1</td><td></td><td>7 0</td><td class=\"sum\">9</td></tr>",
-                 "<tr><td class=\"sum\">5</td><td class=\"sum\">0</td><td class=\"sum\">7</td>"
-                 "<td class=\"sum\">6</td></tr>"});
+  ExpectInOrder(
+      ValuesSection(Values()),
+      {"<tr><td>3</td><td></td><td>9 9 9 <span class=\"red\">(2 cervene)</span></td></tr>",
+       "<tr><td></td><td></td><td></td></tr>", "<tr><td>1 1</td><td></td><td>7 0</td></tr>",
+       "<dt>1-2-3:</dt><dd>5</dd>", "<dt>7-8-9:</dt><dd>7</dd>", "<dt>3-6-9:</dt><dd>3(30)</dd>",
+       "<dt>1-4-7:</dt><dd>9</dd>", "<dt>1-5-9:</dt><dd>1(10)</dd>", "<dt>3-5-7:</dt><dd>6</dd>"});
   GridValues plain = GridWithSums();
   plain.hasSums = false;
   ChartValues values;
   values.grids = {plain};
   const std::string html = ValuesSection(values);
-  EXPECT_EQ(html.find("class=\"sum\""), std::string::npos) << html;
+  EXPECT_EQ(html.find("1-2-3"), std::string::npos) << html;
   EXPECT_NE(html.find("<tr><td>1 1</td><td></td><td>7 0</td></tr>"), std::string::npos) << html;
 }
 
