@@ -6,11 +6,12 @@ namespace numchart {
 namespace {
 
 // A format the chart writer learns becomes a download with one more line here.
-constexpr std::array<ChartDownload, 4> kDownloads{{
+constexpr std::array<ChartDownload, 5> kDownloads{{
     {"pdf", ChartFormat::kPdf, "application/pdf", "PDF na tlac"},
     {"png", ChartFormat::kPng, "image/png", "PNG"},
     {"jpg", ChartFormat::kJpeg, "image/jpeg", "JPG"},
     {"svg", ChartFormat::kSvg, "image/svg+xml", "SVG"},
+    {"json", std::nullopt, "application/json", "JSON"},
 }};
 
 }  // namespace

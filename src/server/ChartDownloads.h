@@ -8,11 +8,11 @@
 
 namespace numchart {
 
-// A chart file the server hands out: its name in the query, what ChartBytes makes of it, and
-// its media type.
+// A chart file the server hands out: its name in the query, what ChartBytes makes of it
+// (nothing: the chart's values as a JSON document), and its media type.
 struct ChartDownload {
   std::string_view name;
-  ChartFormat format;
+  std::optional<ChartFormat> format;
   const char* mediaType;
   const char* caption;  // the link's text on the result page
 };

@@ -25,6 +25,14 @@ void AppendPair(std::string& query, std::string_view key, const std::string& val
                                        static_cast<std::size_t>(encoded.size()));
 }
 
+std::string FieldsQuery(const FieldTexts& texts) {
+  std::string query;
+  for (const FieldSpec& field : kFields) {
+    if (IsGiven(texts, field)) AppendPair(query, field.key, TextOf(texts, field));
+  }
+  return query;
+}
+
 bool IsIsoDate(const std::string& text) {
   return QDate::fromString(QString::fromStdString(text), Qt::ISODate).isValid() &&
          text.size() == 10;
@@ -46,14 +54,6 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
     return {std::nullopt, "Datum today ma tvar YYYY-MM-DD!"};
   }
   return {request, ""};
-}
-
-std::string FieldsQuery(const FieldTexts& texts) {
-  std::string query;
-  for (const FieldSpec& field : kFields) {
-    if (IsGiven(texts, field)) AppendPair(query, field.key, TextOf(texts, field));
-  }
-  return query;
 }
 
 std::string ChartQuery(const ChartRequest& request, std::string_view format) {

@@ -10,9 +10,10 @@
 namespace numchart {
 
 inline constexpr std::string_view kHtmlFormat = "html";
-inline constexpr std::string_view kJsonFormat = "json";
+// Not a chart: the form filled in with the texts, what "Novy vypocet" asks for.
+inline constexpr std::string_view kFormFormat = "form";
 
-// What a chart request asks for: the texts of the window's seven fields, the answer's format
+// What a chart request asks for: the texts of the fields of the field table, the answer's format
 // and the day the chart is made on.
 struct ChartRequest {
   FieldTexts texts;
@@ -25,16 +26,13 @@ struct ChartRequestReading {
   std::string problem;  // why there is no request: a malformed one
 };
 
-// Reads the keys day, month, year, name, birth_surname, hour, place, format and today from a
-// form. A date key left out is a field never focused; one given empty is "0", as on the
-// command line. Other keys are ignored. A date that is not YYYY-MM-DD is a problem.
+// Reads the keys of the field table, format and today from a form. A date key left out is a field
+// never focused; one given empty is "0", as on the command line. Other keys are ignored. A date
+// that is not YYYY-MM-DD is a problem.
 ChartRequestReading ReadChartRequest(std::string_view encoded);
 
 // The request as a query string, every value percent-encoded, the format replaced.
 std::string ChartQuery(const ChartRequest& request, std::string_view format);
-
-// The form's texts again as a query string: what fills the form in once more.
-std::string FieldsQuery(const FieldTexts& texts);
 
 // The date a request names, or the server's date for none.
 Today TodayOfRequest(const ChartRequest& request);

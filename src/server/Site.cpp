@@ -8,6 +8,8 @@
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
 #include "server/Pages.h"
+#include "server/ResultPage.h"
+#include "server/Stylesheet.h"
 #include "server/WebChart.h"
 
 namespace numchart {
@@ -61,18 +63,20 @@ ChartRequest Pinned(ChartRequest request) {
   return request;
 }
 
-constexpr const char* kJsonMediaType = "application/json";
-
 std::string FirstMessage(const WebChart& chart) {
   return chart.messages.empty() ? std::string() : chart.messages.front();
 }
 
 Answer FileAnswer(const ChartDownload& download, const WebChart& chart) {
-  const QByteArray bytes =
-      ChartBytes({chart.image, chart.calls, chart.label, chart.document.forecast}, download.format);
-  Answer answer{200, download.mediaType, bytes.toStdString(), {}};
-  answer.headers.emplace_back("Content-Disposition",
-                              "inline; filename=\"horoskop." + std::string(download.name) + "\"");
+  const std::string bytes =
+      download.format ? ChartBytes({chart.image, chart.calls, chart.label, chart.document.forecast},
+                                   *download.format)
+                            .toStdString()
+                      : ChartJson(chart.document);
+  Answer answer{200, download.mediaType, bytes, {}};
+  // A download: the page that asked for it stays.
+  answer.headers.emplace_back("Content-Disposition", "attachment; filename=\"horoskop." +
+                                                         std::string(download.name) + "\"");
   return answer;
 }
 
@@ -103,17 +107,20 @@ Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::s
 Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   const ChartRequestReading reading = ReadChartRequest(form);
   if (!reading.request) return ErrorAnswer(400, "Chybna poziadavka", reading.problem);
+  if (reading.request->format == kFormFormat) {
+    return {200, "text/html; charset=utf-8", FormPage(reading.request->texts, {}), {}};
+  }
   const ChartRequest request = Pinned(*reading.request);
   const auto download = ChartDownloadNamed(request.format);
-  const bool json = request.format == kJsonFormat;
-  if (!download && !json && request.format != kHtmlFormat) {
+  const bool json = download && !download->format;
+  if (!download && request.format != kHtmlFormat) {
     return ErrorAnswer(404, "Nenajdene", "Format " + request.format + " tu nie je.");
   }
   const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings.background,
                                       settings.shortLivedParent);
   switch (chart.state) {
     case WebChart::State::kRefused:
-      if (json) return {422, kJsonMediaType, RefusalJson(FirstMessage(chart)), {}};
+      if (json) return {422, download->mediaType, RefusalJson(FirstMessage(chart)), {}};
       return {422, "text/html; charset=utf-8", FormPage(request.texts, chart.messages), {}};
     case WebChart::State::kFailed:
       return ErrorAnswer(500, "Chyba servera", FirstMessage(chart));
@@ -121,8 +128,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
       break;
   }
   if (download) return FileAnswer(*download, chart);
-  if (json) return {200, kJsonMediaType, ChartJson(chart.document), {}};
-  return {200, "text/html; charset=utf-8", ResultPage(request, chart.label, chart.messages), {}};
+  return {200, "text/html; charset=utf-8", ResultPage(request, chart), {}};
 }
 
 Answer ErrorAnswer(int status, std::string_view title, std::string_view text) {

@@ -21,7 +21,8 @@ bool AsksForChart(std::string_view method, std::string_view path);
 Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::string_view query);
 
 // The answer to /chart for a form (a query string or a POSTed body): the result page, a chart
-// file, or the form again with the reason it was refused (422).
+// file, or the form again with the reason it was refused (422); format=form gives the form
+// filled in with the texts.
 Answer AnswerChart(std::string_view form, const SiteSettings& settings);
 
 // A short page for an answer the server gives on its own (413, 414, 431, 503 ...).

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "painting/Background.h"
+#include "run/FieldTable.h"
 
 namespace numchart {
 namespace {
@@ -39,6 +44,41 @@ class SiteTest : public ::testing::Test {
 
 constexpr const char* kWorkedExample = "day=7&month=3&year=1968&name=jan+novak&birth_surname=kral";
 
+// Fails unless the page holds no tag and no attribute made of input: the hostile values of
+// InputIsEscapedWhereverItIsShown would bring "<b>" or an onfocus attribute.
+void ExpectNoMarkupFromInput(const std::string& page, const std::string& what) {
+  const QString lower = QString::fromStdString(page).toLower();
+  EXPECT_FALSE(lower.contains("<b>")) << what << "\n" << page;
+  EXPECT_FALSE(lower.contains("onfocus=\"")) << what << "\n" << page;
+}
+
+// The hidden fields of the page's form as a form body, as a browser posts it.
+std::string HiddenForm(const std::string& page) {
+  static const QRegularExpression hidden(
+      "<input type=\"hidden\" name=\"([a-z_]+)\" value=\"([^\"]*)\">");
+  QUrlQuery form;
+  for (const QRegularExpressionMatch& field : hidden.globalMatch(QString::fromStdString(page))) {
+    QString value = field.captured(2);
+    value.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+    form.addQueryItem(field.captured(1), QString::fromLatin1(QUrl::toPercentEncoding(value)));
+  }
+  return form.query(QUrl::FullyEncoded).toStdString();
+}
+
+std::string TodayOf(const std::string& form) {
+  return QUrlQuery(QString::fromStdString(form)).queryItemValue("today").toStdString();
+}
+
+// The characters an SVG draws, each text element as written, in order.
+std::vector<std::string> TextElements(const std::string& svg) {
+  static const QRegularExpression text("<text [^>]*>[^<]*</text>");
+  std::vector<std::string> texts;
+  for (const QRegularExpressionMatch& match : text.globalMatch(QString::fromStdString(svg))) {
+    texts.push_back(match.captured(0).toStdString());
+  }
+  return texts;
+}
+
 struct StatusCase {
   const char* what;
   std::string form;
@@ -61,6 +101,7 @@ TEST_F(SiteTest, StatusesAndWhatThePageShows) {
       {"invalid UTF-8", "name=a+%FF", 400, "UTF-8"},
       {"bad date", "name=a+b&today=2025-13-01", 400, "YYYY-MM-DD"},
       {"unknown format", "name=a+b&format=gif", 404, "gif"},
+      {"the form again", "name=jan+novak&format=form", 200, "value=\"jan novak\""},
   };
   for (const StatusCase& c : cases) {
     const Answer answer = Chart(c.form);
@@ -77,28 +118,69 @@ TEST_F(SiteTest, RefusedFormComesBackFilledIn) {
   EXPECT_NE(answer.body.find("value=\"Ko\xC5\xA1ice\""), std::string::npos);
 }
 
+// Every form key with a value that breaks out of an attribute or opens a tag: each page that
+// shows the value (the result page's hidden fields, a refusal's form, "Novy vypocet", an
+// error's sentence) must show it escaped, and must show it.
 TEST_F(SiteTest, InputIsEscapedWhereverItIsShown) {
-  const std::string hostile = "%3Cscript%3Ealert(1)%3C%2Fscript%3E%22%3E%3Cimg";
-  for (const std::string& form :
-       {"name=" + hostile, "name=a+b&place=" + hostile, "name=a+b&hour=" + hostile}) {
-    const Answer answer = Chart(form);
-    EXPECT_EQ(answer.body.find("<script"), std::string::npos) << answer.body;
-    EXPECT_EQ(answer.body.find("\"><img"), std::string::npos) << answer.body;
+  const struct {
+    std::string encoded;
+    std::string escaped;
+  } hostiles[] = {
+      {"a%22+onfocus%3D%22alert(1)", "a&quot; onfocus=&quot;alert(1)"},
+      {"%3Cb%3Ex%3C%2Fb%3E", "&lt;b&gt;x&lt;/b&gt;"},
+  };
+  for (const auto& hostile : hostiles) {
+    for (const FieldSpec& field : kFields) {
+      const std::string key(field.key);
+      std::string form = key == "name" ? "" : "name=jan+novak&";
+      form += key + "=" + (key == "name" ? "jan+" : "") + hostile.encoded;
+      for (const char* format : {"", "&format=form"}) {
+        const Answer answer = Chart(form + format);
+        const std::string what = form + format + " (" + std::to_string(answer.status) + ")";
+        ExpectNoMarkupFromInput(answer.body, what);
+        EXPECT_NE(answer.body.find(hostile.escaped), std::string::npos) << what << answer.body;
+      }
+    }
+    const Answer unknownFormat = Chart("name=jan+novak&format=" + hostile.encoded);
+    EXPECT_EQ(unknownFormat.status, 404);
+    ExpectNoMarkupFromInput(unknownFormat.body, "format");
+    EXPECT_NE(unknownFormat.body.find(hostile.escaped), std::string::npos);
+    const Answer filledForm = AnswerWithoutChart("GET", "/", "place=" + hostile.encoded);
+    ExpectNoMarkupFromInput(filledForm.body, "GET /");
+    EXPECT_NE(filledForm.body.find(hostile.escaped), std::string::npos);
   }
-  const Answer form = AnswerWithoutChart("GET", "/", "name=" + hostile);
-  EXPECT_EQ(form.body.find("<script"), std::string::npos);
-  EXPECT_NE(form.body.find("&lt;script&gt;"), std::string::npos);
 }
 
-TEST_F(SiteTest, ResultPageLinksShowOneChartOfOneDay) {
-  const Answer page = Chart(kWorkedExample);
+// The result page holds the chart itself and carries the texts in a POSTed form: no address
+// on it holds birth data, and what its buttons post gives the chart on the page.
+TEST_F(SiteTest, ResultPageCarriesTheChartAndItsTextsInAForm) {
+  const std::string typed = std::string(kWorkedExample) + "&place=Ko%C5%A1ice&forecast_year=2030";
+  const Answer page = Chart(typed);
   ASSERT_EQ(page.status, 200);
-  for (const char* link : {"format=png", "format=pdf", "format=jpg"}) {
-    EXPECT_NE(page.body.find(link), std::string::npos) << link;
+  EXPECT_NE(page.body.find("<svg role=\"img\""), std::string::npos);
+  for (const char* absent : {"<?xml", "<img", "?day=", "href=\"/chart", "<style", "<script"}) {
+    EXPECT_EQ(page.body.find(absent), std::string::npos) << absent;
   }
-  // The date the page was made on goes into every link, so that all show the same chart.
-  EXPECT_NE(page.body.find("today=20"), std::string::npos);
-  EXPECT_NE(page.body.find("width=\"640\" height=\"480\""), std::string::npos);
+  // The policy default-src 'self' would refuse a style attribute.
+  EXPECT_FALSE(QString::fromStdString(page.body).contains(QRegularExpression("\\sstyle=")));
+  const std::string posted = HiddenForm(page.body);
+  EXPECT_NE(posted.find("today=20"), std::string::npos) << posted;
+  EXPECT_NE(posted.find("place=Ko%C5%A1ice"), std::string::npos) << posted;
+  EXPECT_NE(posted.find("forecast_year=2030"), std::string::npos) << posted;
+
+  const Answer svg = Chart(posted + "&format=svg");
+  ASSERT_EQ(svg.status, 200);
+  EXPECT_EQ(svg.mediaType, "image/svg+xml");
+  const std::vector<std::string> drawn = TextElements(svg.body);
+  EXPECT_GT(drawn.size(), 100u);
+  EXPECT_EQ(TextElements(page.body), drawn);
+  EXPECT_EQ(Chart(posted + "&format=png").body,
+            Chart(typed + "&today=" + TodayOf(posted) + "&format=png").body);
+
+  const Answer again = Chart(posted + "&format=form");
+  EXPECT_EQ(again.status, 200);
+  EXPECT_NE(again.body.find("name=\"place\" value=\"Ko\xC5\xA1ice\""), std::string::npos);
+  EXPECT_NE(again.body.find("name=\"forecast_year\" value=\"2030\""), std::string::npos);
 }
 
 TEST_F(SiteTest, FilesHaveTheirMediaTypesAndSignatures) {

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 """numchart-server in a real browser: headless Chromium driven by Selenium fills the form in
-like a person, submits it and sees the chart, its challenges and the refusal of a bad name.
+like a person, with the keyboard alone, submits it, sees the chart inline and downloads its
+PDF; every page passes axe-core, and on a phone nothing scrolls sideways, no text is under
+14 CSS pixels, every button is at least 44 x 44 and the page's policy refuses nothing.
 
     browser_test.py NUMCHART_SERVER WORK_DIRECTORY
 
 The screenshots stay in WORK_DIRECTORY: form.png, result.png, result-diacritics.png,
-refused.png, result-phone.png.
+refused.png, bad-day.png, not-found.png, and phone-*.png for the same pages on a phone.
 """
+import base64
+import hashlib
+import json
 import os
 import re
 import shutil
@@ -18,6 +23,7 @@ import time
 try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import WebDriverWait
@@ -28,6 +34,12 @@ except ImportError:
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 WAIT_SECONDS = 30
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe-core", "axe.min.js")
+AXE_VERSION = "4.14.1"
+AXE_SHA256 = "29348999450cdf2849a8e70b7912fc2da85a849da39c0d0d5394f51d4a9ed95c"
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"]
+PHONE = {"width": 360, "height": 740, "pixelRatio": 3.0}
+WORKED = ["7", "3", "1968", "Jan Novak", "Kral"]
 
 
 def start_server(server, work):
@@ -47,16 +59,28 @@ def start_server(server, work):
     raise SystemExit("FAIL: the server did not start")
 
 
-def start_browser(profile):
+def start_browser(profile, downloads, phone=False):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--no-first-run", "--disable-dev-shm-usage",
-                     "--user-data-dir=" + profile, "--window-size=1024,1000",
-                     "--lang=sk"):
+                     "--user-data-dir=" + profile, "--window-size=1024,1000", "--lang=sk"):
         options.add_argument(argument)
-    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    if phone:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": PHONE})
+    # The console reports what the page's Content-Security-Policy refused.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.set_script_timeout(WAIT_SECONDS)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                           {"behavior": "allow", "downloadPath": downloads})
+    return driver
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
 
 
 def field_labelled(driver, label):
@@ -65,96 +89,264 @@ def field_labelled(driver, label):
     return driver.find_element(By.ID, element.get_attribute("for"))
 
 
-def type_like_a_person(driver, keys):
-    """Focus the day field with a click, then type, moving on with Tab."""
-    field_labelled(driver, "den").click()
-    active = driver.switch_to.active_element
-    for index, text in enumerate(keys):
+def press(driver, *keys):
+    """Keys to whatever has the focus, as a keyboard sends them."""
+    ActionChains(driver).send_keys(*keys).perform()
+
+
+def type_like_a_person(driver, texts):
+    """From the page just loaded: Tab into the first field, type, move on with Tab."""
+    press(driver, Keys.TAB)
+    first = driver.switch_to.active_element
+    check(first.get_attribute("name") == "day", "Tab does not start at the day field")
+    for index, text in enumerate(texts):
         if index:
-            active.send_keys(Keys.TAB)
-            active = driver.switch_to.active_element
-        for character in text:
-            active.send_keys(character)
+            press(driver, Keys.TAB)
+        press(driver, text)
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
+def wait_for(driver, css):
+    WebDriverWait(driver, WAIT_SECONDS).until(lambda d: d.find_elements(By.CSS_SELECTOR, css))
 
 
 def wait_for_chart(driver):
-    """The chart's picture loaded from its own address at its own size."""
-    WebDriverWait(driver, WAIT_SECONDS).until(
-        lambda d: d.execute_script(
-            "const i = document.getElementById('Image');"
-            "return i && i.complete && i.naturalWidth > 0;"))
-    size = driver.execute_script(
-        "const i = document.getElementById('Image'); return [i.naturalWidth, i.naturalHeight];")
-    check(size == [640, 480], "the chart is %s, not 640 x 480" % size)
+    wait_for(driver, "svg.chart")
+    box = driver.execute_script(
+        "const r = document.querySelector('svg.chart').getBoundingClientRect();"
+        "return [r.width, r.height];")
+    check(box[0] > 0 and abs(box[0] / box[1] - 640 / 480) < 0.02,
+          "the chart is %s CSS pixels, not in the proportion 640 x 480" % box)
+
+
+def load_axe():
+    with open(AXE, "rb") as source:
+        text = source.read()
+    check(hashlib.sha256(text).hexdigest() == AXE_SHA256, "axe.min.js is not axe-core " + AXE_VERSION)
+    return text.decode("utf-8")
+
+
+def axe_violations(driver, axe):
+    """axe-core's findings on the page, injected past the page's policy by the driver."""
+    driver.execute_script(axe + "\n;return 1;")
+    found = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}})"
+        "  .then(r => done({version: axe.version, violations: r.violations.map(v =>"
+        "    ({id: v.id, help: v.help, nodes: v.nodes.map(n => n.target.join(' '))}))}))"
+        "  .catch(e => done({error: String(e)}));", AXE_TAGS)
+    check("error" not in found, "axe-core failed: %s" % found.get("error"))
+    check(found["version"] == AXE_VERSION, "axe-core " + found["version"])
+    return found["violations"]
+
+
+def check_page(driver, axe, name, work):
+    """What every page owes: Slovak, one heading of the first level, no address with a query
+    string, no axe-core violation and nothing refused by its policy."""
+    check(driver.execute_script("return document.documentElement.lang") == "sk", name + ": lang")
+    check(len(driver.find_elements(By.TAG_NAME, "h1")) == 1, name + ": not one h1")
+    check("?" not in driver.current_url, name + ": the address holds a query " + driver.current_url)
+    addresses = driver.execute_script(
+        "return [...document.querySelectorAll('[href],[src],[action]')].map("
+        "e => e.getAttribute('href') || e.getAttribute('src') || e.getAttribute('action'))")
+    check(not [a for a in addresses if "?" in a], name + ": addresses %s" % addresses)
+    violations = axe_violations(driver, axe)
+    check(not violations, name + ": axe-core found " + json.dumps(violations, indent=1))
+    check_policy_refused_nothing(driver, name)
+    driver.save_screenshot(os.path.join(work, name + ".png"))
+
+
+def check_policy_refused_nothing(driver, name):
+    refusals = [entry["message"] for entry in driver.get_log("browser")
+                if "Content Security Policy" in entry["message"]]
+    check(not refusals, name + ": the policy refused " + "\n".join(refusals))
+
+
+def submit_form(driver, base, texts):
+    driver.get(base + "/")
+    type_like_a_person(driver, texts)
+    press(driver, Keys.ENTER)
+
+
+def wait_for_download(folder, name):
+    path = os.path.join(folder, name)
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+            with open(path, "rb") as file:
+                return file.read()
+        time.sleep(0.1)
+    raise AssertionError("no download %s in %s: %s" % (name, folder, os.listdir(folder)))
+
+
+def form_page(driver, base, axe, work):
+    driver.get(base + "/")
+    check(driver.title == "Numerologicky horoskop", "title " + driver.title)
+    for label in ("den", "mesiac", "rok", "Meno a priezvisko:", "Rodne priezvisko:",
+                  "Hodina PCH:", "Miesto narodenia:", "Rok prognozy:"):
+        field_labelled(driver, label)
+    weight = driver.execute_script(
+        "return getComputedStyle(document.getElementById('Spust')).fontWeight")
+    check(weight in ("700", "bold"), "the style sheet was not applied: " + weight)
+    check_page(driver, axe, "form", work)
+
+
+def keyboard_to_pdf(driver, base, axe, work, downloads):
+    """The form's first field to the PDF with Tab and Enter alone; the PDF is downloaded
+    while the page stays."""
+    submit_form(driver, base, WORKED)
+    wait_for_chart(driver)
+    label = driver.find_element(By.ID, "Uskalia").text
+    check(label == "Uskalia: 4,1,3,3", "the label reads " + repr(label))
+    check(not driver.find_elements(By.TAG_NAME, "img"), "the result page holds a picture")
+    svg = driver.find_element(By.CSS_SELECTOR, "svg.chart")
+    check(svg.get_attribute("role") == "img", "the chart is not an image to a reader")
+    check(driver.find_element(By.ID, "Hodnoty").is_displayed(), "no values")
+    check_page(driver, axe, "result", work)
+    press(driver, Keys.TAB)
+    focused = driver.switch_to.active_element
+    check(focused.get_attribute("value") == "pdf", "the first Tab reaches " + focused.text)
+    press(driver, Keys.ENTER)
+    check(wait_for_download(downloads, "horoskop.pdf").startswith(b"%PDF-"), "not a PDF")
+    check(driver.find_elements(By.CSS_SELECTOR, "svg.chart"), "the download left the page")
+
+
+def new_calculation(driver, axe, work):
+    driver.find_element(By.ID, "Novy").click()
+    wait_for(driver, "#Spust")
+    check(field_labelled(driver, "Meno a priezvisko:").get_attribute("value") == "Jan Novak",
+          "Novy vypocet does not keep the texts")
+    check(field_labelled(driver, "den").get_attribute("value") == "7", "the day is lost")
+    check_page(driver, axe, "again", work)
+
+
+def diacritics(driver, base, axe, work):
+    submit_form(driver, base, ["29", "2", "1984", "Ľudmila Šťastná", "Kováčová", "14:30",
+                               "Banská Bystrica", "2030"])
+    wait_for_chart(driver)
+    label = driver.find_element(By.ID, "Uskalia").text
+    check(re.fullmatch(r"Uskalia: \d+,\d+,\d+,\d+", label), "the label reads " + repr(label))
+    check(driver.find_element(By.CSS_SELECTOR, "input[name=forecast_year]").get_attribute(
+        "value") == "2030", "the year of the chart is not carried")
+    check_page(driver, axe, "result-diacritics", work)
+
+
+def refused(driver, base, axe, work):
+    submit_form(driver, base, ["7", "3", "1968", "Jan"])
+    wait_for(driver, ".message")
+    message = driver.find_element(By.CLASS_NAME, "message").text
+    check(message == "Zadane vstupne udaje su chybne!", "the refusal reads " + repr(message))
+    check(field_labelled(driver, "Meno a priezvisko:").get_attribute("value") == "Jan",
+          "the refused form is not filled in")
+    check(not driver.find_elements(By.CSS_SELECTOR, "svg.chart"), "a refused name shows a chart")
+    check_page(driver, axe, "refused", work)
+
+
+def bad_day(driver, base, axe, work):
+    submit_form(driver, base, ["45"] + WORKED[1:])
+    wait_for_chart(driver)
+    message = driver.find_element(By.CLASS_NAME, "message").text
+    check(message == "Chybne zadany den!", "the bad day reads " + repr(message))
+    check_page(driver, axe, "bad-day", work)
+
+
+def not_found(driver, base, axe, work):
+    driver.get(base + "/nic")
+    check(driver.find_element(By.TAG_NAME, "h1").text == "Nenajdene", "no 404 heading")
+    check_page(driver, axe, "not-found", work)
+
+
+def check_fits_a_phone(driver, name, has_buttons):
+    """Nothing wider than the screen, no text under 14 CSS pixels, no button under 44 x 44."""
+    content = driver.execute_cdp_cmd("Page.getLayoutMetrics", {})["cssContentSize"]["width"]
+    width = driver.execute_script("return [document.documentElement.scrollWidth, innerWidth]")
+    check(max(width[0], content) <= width[1] == PHONE["width"],
+          "%s scrolls sideways on a phone: %s, content %s" % (name, width, content))
+    small = driver.execute_script(
+        "const small = [];"
+        "const walk = document.createTreeWalker(document.querySelector('main'),"
+        "  NodeFilter.SHOW_TEXT);"
+        "while (walk.nextNode()) {"
+        "  const element = walk.currentNode.parentElement;"
+        "  if (!walk.currentNode.textContent.trim() || element.closest('svg')) continue;"
+        "  const size = parseFloat(getComputedStyle(element).fontSize);"
+        "  if (size < 14) small.push(size + ' ' + walk.currentNode.textContent.trim());"
+        "}"
+        "return small;")
+    check(not small, "%s has text under 14 CSS pixels: %s" % (name, small))
+    buttons = driver.execute_script(
+        "return [...document.querySelectorAll('button')].map(b => {"
+        "  const r = b.getBoundingClientRect(); return [b.textContent, r.width, r.height]; })")
+    check(bool(buttons) == has_buttons, "%s has buttons %s" % (name, buttons))
+    thin = [b for b in buttons if b[1] < 44 or b[2] < 44]
+    check(not thin, "%s has buttons under 44 x 44: %s" % (name, thin))
+
+
+def full_page_screenshot(driver, path):
+    size = driver.execute_cdp_cmd("Page.getLayoutMetrics", {})["cssContentSize"]
+    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {
+        "captureBeyondViewport": True,
+        "clip": {"x": 0, "y": 0, "width": size["width"], "height": size["height"], "scale": 1}})
+    with open(path, "wb") as file:
+        file.write(base64.b64decode(shot["data"]))
+
+
+def on_a_phone(driver, base, work):
+    """Every page at 360 x 740, device scale 3; first a style attribute made on purpose, to
+    see that the policy's refusals are seen at all."""
+    driver.get(base + "/nic")
+    driver.execute_script("document.querySelector('h1').setAttribute('style', 'color: red')")
+    check(any("Content Security Policy" in entry["message"] for entry in driver.get_log("browser")),
+          "a refused style attribute is not reported: policy reports are not seen")
+    pages = [
+        ("phone-form", lambda: driver.get(base + "/"), True),
+        ("phone-result", lambda: (submit_form(driver, base, WORKED), wait_for_chart(driver)), True),
+        ("phone-refused", lambda: (submit_form(driver, base, ["7", "3", "1968", "Jan"]),
+                                   wait_for(driver, ".message")), True),
+        ("phone-bad-day", lambda: (submit_form(driver, base, ["45"] + WORKED[1:]),
+                                   wait_for_chart(driver)), True),
+        ("phone-not-found", lambda: driver.get(base + "/nic"), False),
+    ]
+    for name, show, has_buttons in pages:
+        show()
+        check_fits_a_phone(driver, name, has_buttons)
+        check_policy_refused_nothing(driver, name)
+        full_page_screenshot(driver, os.path.join(work, name + ".png"))
+    submit_form(driver, base, WORKED)
+    wait_for_chart(driver)
+    ratio = driver.execute_script("return devicePixelRatio")
+    width = driver.find_element(By.CSS_SELECTOR, "svg.chart").rect["width"]
+    check(ratio == 3 and 300 < width <= 360, "the chart is %s CSS pixels at scale %s" % (width, ratio))
 
 
 def run(server, work):
+    axe = load_axe()
     process, base = start_server(server, work)
-    profile = tempfile.mkdtemp(prefix="numchart-chromium-")
-    driver = None
+    profiles = [tempfile.mkdtemp(prefix="numchart-chromium-") for _ in range(2)]
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(downloads)
+    drivers = []
     try:
-        driver = start_browser(profile)
-        driver.get(base + "/")
-        check(driver.title == "Numerologicky horoskop", "title " + driver.title)
-        for label in ("den", "mesiac", "rok", "Meno a priezvisko:", "Rodne priezvisko:",
-                      "Hodina PCH:", "Miesto narodenia:"):
-            field_labelled(driver, label)
-        # The style sheet came through the page's own policy.
-        weight = driver.execute_script(
-            "return getComputedStyle(document.getElementById('Spust')).fontWeight")
-        check(weight in ("700", "bold"), "the style sheet was not applied: " + weight)
-        driver.save_screenshot(os.path.join(work, "form.png"))
-
-        type_like_a_person(driver, ["7", "3", "1968", "Jan Novak", "Kral"])
-        driver.switch_to.active_element.send_keys(Keys.ENTER)
-        wait_for_chart(driver)
-        label = driver.find_element(By.ID, "Uskalia").text
-        check(label == "Uskalia: 4,1,3,3", "the label reads " + repr(label))
-        pdf = driver.find_element(By.CSS_SELECTOR, "a.download.pdf")
-        check("format=pdf" in pdf.get_attribute("href"), "no PDF link")
-        driver.save_screenshot(os.path.join(work, "result.png"))
-
-        driver.set_window_size(390, 844)
-        width = driver.execute_script("return document.getElementById('Image').clientWidth")
-        check(0 < width < 390, "on a phone the chart is %s px wide" % width)
-        driver.save_screenshot(os.path.join(work, "result-phone.png"))
-        driver.set_window_size(1024, 1000)
-
-        driver.find_element(By.ID, "Novy").click()
-        check(field_labelled(driver, "Meno a priezvisko:").get_attribute("value") == "Jan Novak",
-              "Novy vypocet does not keep the texts")
-        driver.get(base + "/")
-        type_like_a_person(driver, ["29", "2", "1984", "Ľudmila Šťastná", "Kováčová", "14:30",
-                                    "Banská Bystrica"])
-        driver.find_element(By.ID, "Spust").click()
-        wait_for_chart(driver)
-        label = driver.find_element(By.ID, "Uskalia").text
-        check(re.fullmatch(r"Uskalia: \d+,\d+,\d+,\d+", label), "the label reads " + repr(label))
-        driver.save_screenshot(os.path.join(work, "result-diacritics.png"))
-
-        driver.get(base + "/")
-        type_like_a_person(driver, ["7", "3", "1968", "Jan"])
-        driver.find_element(By.ID, "Spust").click()
-        WebDriverWait(driver, WAIT_SECONDS).until(
-            lambda d: d.find_elements(By.CLASS_NAME, "message"))
-        message = driver.find_element(By.CLASS_NAME, "message").text
-        check(message == "Zadane vstupne udaje su chybne!", "the refusal reads " + repr(message))
-        check(field_labelled(driver, "Meno a priezvisko:").get_attribute("value") == "Jan",
-              "the refused form is not filled in")
-        check(not driver.find_elements(By.ID, "Image"), "a refused name shows a chart")
-        driver.save_screenshot(os.path.join(work, "refused.png"))
+        driver = start_browser(profiles[0], downloads)
+        drivers.append(driver)
+        form_page(driver, base, axe, work)
+        keyboard_to_pdf(driver, base, axe, work, downloads)
+        new_calculation(driver, axe, work)
+        diacritics(driver, base, axe, work)
+        refused(driver, base, axe, work)
+        bad_day(driver, base, axe, work)
+        not_found(driver, base, axe, work)
+        phone = start_browser(profiles[1], downloads, phone=True)
+        drivers.append(phone)
+        on_a_phone(phone, base, work)
     finally:
-        if driver is not None:
+        for driver in drivers:
             driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+        for profile in profiles:
+            shutil.rmtree(profile, ignore_errors=True)
         process.terminate()
         process.wait(timeout=WAIT_SECONDS)
-    print("The browser typed, submitted and saw the charts; screenshots in " + work)
+    print("The browser typed, submitted, downloaded and checked every page; screenshots in "
+          + work)
 
 
 def main():

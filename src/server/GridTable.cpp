@@ -1,0 +1,62 @@
+#include "server/GridTable.h"
+
+#include <array>
+
+#include "server/HtmlPage.h"
+
+namespace numchart {
+namespace {
+
+// The digits of the table's rows, top to bottom, as the chart stands them.
+constexpr std::array<std::array<int, 3>, 3> kRowsOfDigits{{{3, 6, 9}, {2, 5, 8}, {1, 4, 7}}};
+
+// The marks of a digit side by side; how many of them are red is said in words.
+std::string DigitCell(const GridValues& grid, int digit) {
+  std::string marks;
+  for (const std::string& mark : grid.cells[digit - 1]) {
+    marks += (marks.empty() ? "" : " ") + mark;
+  }
+  std::string html = "<td>" + HtmlEscaped(marks);
+  if (const int red = grid.red[digit - 1]; red > 0) {
+    html += " <span class=\"red\">(" + std::to_string(red) + " cervene)</span>";
+  }
+  return html + "</td>";
+}
+
+std::string Cells(const GridValues& grid) {
+  std::string html;
+  for (const auto& digits : kRowsOfDigits) {
+    html += "<tr>";
+    for (int digit : digits) html += DigitCell(grid, digit);
+    html += "</tr>\n";
+  }
+  return html;
+}
+
+// The sums in the chart's order: the columns', the rows', the diagonals'.
+std::string Sums(const GridSums& sums) {
+  const std::array<std::pair<std::string_view, const std::string*>, 8> lines{{
+      {"1-2-3", &sums.columns[0]},
+      {"4-5-6", &sums.columns[1]},
+      {"7-8-9", &sums.columns[2]},
+      {"3-6-9", &sums.rows[0]},
+      {"2-5-8", &sums.rows[1]},
+      {"1-4-7", &sums.rows[2]},
+      {"1-5-9", &sums.diagonals[0]},
+      {"3-5-7", &sums.diagonals[1]},
+  }};
+  std::string html = "<dl class=\"sums\">\n";
+  for (const auto& [line, sum] : lines) {
+    html += "<div><dt>" + std::string(line) + ":</dt><dd>" + HtmlEscaped(*sum) + "</dd></div>\n";
+  }
+  return html + "</dl>\n";
+}
+
+}  // namespace
+
+std::string GridTable(const GridValues& grid) {
+  return "<div class=\"grid\">\n<table>\n<caption>" + HtmlEscaped(grid.title) + "</caption>\n" +
+         Cells(grid) + "</table>\n" + (grid.hasSums ? Sums(grid.sums) : "") + "</div>\n";
+}
+
+}  // namespace numchart

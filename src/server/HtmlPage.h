@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numchart {
+
+// A whole page in Slovak with the site's style sheet: the title in the head, the body's
+// content in its main part. Every page allows no inline style or script.
+std::string HtmlPage(std::string_view title, std::string_view content);
+
+// The messages (UTF-8) as an alert above a page's content; nothing for none.
+std::string MessagesHtml(const std::vector<std::string>& messages);
+
+// The text with &, <, > and " written as entities: safe in an element and in an attribute
+// in double quotes.
+std::string HtmlEscaped(std::string_view text);
+
+}  // namespace numchart

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "chart/ChartValues.h"
+#include "numerology/Forecast.h"
+
+namespace numchart {
+
+// The chart's values as text in the chart's order: the captioned rows, the life cycles, the
+// triangle and the grids as small tables; parts the chart does not show are left out.
+std::string ValuesSection(const ChartValues& values);
+
+// The forecast as a table, a year a row; nothing for no years.
+std::string ForecastTable(std::span<const ForecastYear> forecast);
+
+}  // namespace numchart
