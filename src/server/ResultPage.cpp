@@ -51,7 +51,8 @@ std::string Actions(const ChartRequest& pinned) {
 }
 
 std::string Figure(const WebChart& chart) {
-  const QByteArray svg = ChartBytes({chart.image, chart.calls, chart.label}, ChartFormat::kSvg);
+  const QByteArray svg = ChartBytes(
+      {chart.image, chart.calls, chart.label, chart.document.forecast}, ChartFormat::kSvg);
   return "<figure>\n" + InlineSvg(svg.toStdString(), kChartAttributes) +
          "<figcaption>\n<p id=\"Uskalia\">" + HtmlEscaped(chart.label) +
          "</p>\n<p id=\"Popis\">Horoskop; jeho hodnoty su nizsie ako text.</p>\n</figcaption>\n"
