@@ -3,6 +3,7 @@
 #include "numerology/Reductions.h"
 #include "records/Bytes.h"
 #include "records/HeaderDate.h"
+#include "records/RecordTags.h"
 #include "records/WorkBuffer.h"
 #include "records/WrappedSum.h"
 
@@ -19,8 +20,8 @@ struct LifePeriod {
 std::vector<LifePeriod> ReadLifePeriods(WorkBuffer& buffer) {
   std::vector<LifePeriod> periods;
   buffer.SetCursor(0);
-  if (!buffer.SkipTo(']') || !buffer.SkipTo('.')) return periods;
-  for (int period = 1; period <= 4 && buffer.SkipTo(':'); ++period) {
+  if (!buffer.SkipTo(tag::kChineseYear) || !buffer.SkipTo(tag::kYearOfChange)) return periods;
+  for (int period = 1; period <= 4 && buffer.SkipTo(tag::kLifePeriod); ++period) {
     LifePeriod read;
     read.age = buffer.ReadNumber();
     buffer.ReadByte();
@@ -28,7 +29,7 @@ std::vector<LifePeriod> ReadLifePeriods(WorkBuffer& buffer) {
     buffer.ReadByte();
     const std::int32_t pinnacle = buffer.ReadNumber();
     read.pinnacle = Decimal(pinnacle);
-    if (raw != pinnacle) read.pinnacle += "(" + Decimal(raw) + ")";
+    if (raw != pinnacle) read.pinnacle += tag::kRawOpen + Decimal(raw) + tag::kRawClose;
     periods.push_back(read);
   }
   return periods;
