@@ -40,7 +40,8 @@ void BM_RegisterSearchKeystroke(benchmark::State& state) {
   PersonRegister persons = OpenRegister(location);
   const std::string typed = std::string("novak nitra").substr(0, state.range(0));
   std::size_t found = 0;
-  for (auto _ : state) found = persons.Find(typed).size();
+  // As the dialog asks: one more person than its list shows.
+  for (auto _ : state) found = persons.Find(typed, kPersonsListed + 1).size();
   state.SetLabel("\"" + typed + "\": " + std::to_string(found) + " of 10,000");
 }
 BENCHMARK(BM_RegisterSearchKeystroke)

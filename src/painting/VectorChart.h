@@ -24,7 +24,6 @@ struct BackgroundOutlines {
 
 const BackgroundOutlines& VectorBackground();
 
-
 // Paints a chart as vectors: the background's lines and bitmap shapes, then the drawing
 // calls of its run replayed, the 640 x 480 chart stretched onto the target rectangle (in
 // the painter's coordinates) as the picture would be. Leaves the painter as it found it.

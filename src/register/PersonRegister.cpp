@@ -69,14 +69,15 @@ std::int64_t PersonRegister::Store(const PersonEntry& entry) {
   return Store(std::vector{entry}).front();
 }
 
-std::vector<Person> PersonRegister::Find(std::string_view searchText) {
+std::vector<Person> PersonRegister::Find(std::string_view searchText,
+                                         std::optional<std::size_t> most) {
   std::string condition = "TRUE";
   std::vector<SqlValue> patterns;
   for (const std::string& word : SearchWords(searchText)) {
     patterns.emplace_back(ContainsPattern(word));
     condition += " AND search_text LIKE $" + std::to_string(patterns.size()) + " ESCAPE '\\'";
   }
-  return Select(condition, patterns);
+  return Select(condition, patterns, most);
 }
 
 std::optional<Person> PersonRegister::Get(std::int64_t id) {
@@ -108,10 +109,12 @@ bool PersonRegister::Remove(std::int64_t id) {
 }
 
 std::vector<Person> PersonRegister::Select(const std::string& condition,
-                                           const std::vector<SqlValue>& values) {
+                                           const std::vector<SqlValue>& values,
+                                           std::optional<std::size_t> most) {
   if (!database_->Exists()) return {};
+  const std::string limit = most ? " LIMIT " + std::to_string(*most) : "";
   const std::string sql = "SELECT " + PersonReadList() + " FROM " + std::string(kPersonTable) +
-                          " WHERE " + condition + " ORDER BY search_text, id";
+                          " WHERE " + condition + " ORDER BY search_text, id" + limit;
   std::vector<Person> persons;
   for (const SqlRow& row : database_->Query(sql, values)) persons.push_back(PersonOfRow(row));
   return persons;

@@ -12,6 +12,10 @@
 
 namespace numchart {
 
+// How many persons a list searched as one types shows at most: a keystroke stays quick in a
+// register of thousands, and more typing finds the others.
+inline constexpr std::size_t kPersonsListed = 200;
+
 // The persons a practitioner works with ("Kartoteka"). Nothing is written until a person is
 // stored: a register that is not there yet holds nobody. Every failure throws RegisterError.
 class PersonRegister {
@@ -28,8 +32,10 @@ class PersonRegister {
   std::int64_t Store(const PersonEntry& entry);
 
   // The persons whose name, birth surname, place or note hold every word of the search text,
-  // case and diacritics aside; everyone for a text without words. Sorted by name.
-  std::vector<Person> Find(std::string_view searchText);
+  // case and diacritics aside; everyone for a text without words. Sorted by name; the first
+  // `most` of them when a limit is given.
+  std::vector<Person> Find(std::string_view searchText,
+                           std::optional<std::size_t> most = std::nullopt);
   std::optional<Person> Get(std::int64_t id);
   // The person with the chart of these texts, if stored.
   std::optional<Person> SameChart(const FieldTexts& texts);
@@ -37,7 +43,8 @@ class PersonRegister {
   bool Remove(std::int64_t id);
 
  private:
-  std::vector<Person> Select(const std::string& condition, const std::vector<SqlValue>& values);
+  std::vector<Person> Select(const std::string& condition, const std::vector<SqlValue>& values,
+                             std::optional<std::size_t> most = std::nullopt);
 
   std::unique_ptr<RegisterDatabase> database_;
 };

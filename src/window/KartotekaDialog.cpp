@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "register/RegisterError.h"
 
@@ -53,6 +54,10 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
   Osoby->verticalHeader()->hide();
   Osoby->setWordWrap(false);
   Osoby->horizontalHeader()->setStretchLastSection(true);
+  Dalsie = Make<QLabel>(this, "Dalsie");
+  Dalsie->setText(
+      QStringLiteral("Zobrazenych je prvych %1 osob; dalsie najdete pisanim.").arg(kPersonsListed));
+  Dalsie->hide();
   Otvor = MakeButton(this, "Otvor");
   Zmaz = MakeButton(this, "Zmaz");
   Zavri = MakeButton(this, "Zavri");
@@ -69,6 +74,7 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(search);
   layout->addWidget(Osoby);
+  layout->addWidget(Dalsie);
   layout->addLayout(buttons);
 
   connect(Hladaj, &QLineEdit::textChanged, this, &KartotekaDialog::Search);
@@ -86,8 +92,13 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
 
 void KartotekaDialog::Search() {
   try {
-    model_.SetPersons(persons_.Find(Hladaj->text().toStdString()));
+    // One more than the list shows tells whether there are more.
+    std::vector<Person> found = persons_.Find(Hladaj->text().toStdString(), kPersonsListed + 1);
+    Dalsie->setVisible(found.size() > kPersonsListed);
+    found.resize(std::min(found.size(), kPersonsListed));
+    model_.SetPersons(std::move(found));
   } catch (const RegisterError& error) {
+    Dalsie->hide();
     model_.SetPersons({});
     showError_(QString::fromStdString(error.what()));
   }

@@ -7,13 +7,15 @@
 #include "register/PersonRegister.h"
 #include "window/PersonTableModel.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace numchart {
 
-// "Kartoteka": the persons of the register, filtered as the search text is typed. "Otvor"
+// "Kartoteka": the persons of the register, filtered as the search text is typed (the first
+// kPersonsListed of them). "Otvor"
 // (Enter, a double click) chooses the person, "Zmaz" (Delete) removes it after asking,
 // "Zavri" (Escape) closes.
 class KartotekaDialog : public QDialog {
@@ -44,6 +46,7 @@ class KartotekaDialog : public QDialog {
   PersonTableModel model_;
   QLineEdit* Hladaj = nullptr;
   QTableView* Osoby = nullptr;
+  QLabel* Dalsie = nullptr;  // says that more persons match than the list shows
   QPushButton* Otvor = nullptr;
   QPushButton* Zmaz = nullptr;
   QPushButton* Zavri = nullptr;

@@ -134,6 +134,27 @@ TEST_F(FormRegisterTest, FiltersAsTypedAndDeletesOnlyAfterAsking) {
   EXPECT_EQ(Field("I_Meno")->text(), "EVA ŠťASTNá") << "closing fills nothing";
 }
 
+TEST_F(FormRegisterTest, ALargeRegisterListsItsFirstPersonsAndSaysThereAreMore) {
+  std::vector<PersonEntry> many;
+  for (std::size_t i = 0; i <= kPersonsListed; ++i) {
+    PersonEntry entry;
+    entry.texts.day = "1";
+    entry.texts.name = "Osoba " + std::to_string(1000 + i);
+    many.push_back(entry);
+  }
+  OpenRegister(location_).Store(many);
+  WorkKartoteka([](KartotekaDialog& dialog) {
+    const auto* more = dialog.findChild<QLabel*>("Dalsie");
+    EXPECT_EQ(ListedNames(dialog).size(), static_cast<int>(kPersonsListed));
+    EXPECT_EQ(ListedNames(dialog).front(), "Osoba 1000");
+    EXPECT_TRUE(more->isVisibleTo(&dialog));
+    Type(dialog.findChild<QLineEdit*>("Hladaj"), "1200");
+    EXPECT_EQ(ListedNames(dialog), QStringList{"Osoba 1200"}) << "the rest is found by typing";
+    EXPECT_FALSE(more->isVisibleTo(&dialog));
+    dialog.reject();
+  });
+}
+
 TEST_F(FormRegisterTest, ARegisterThatCannotBeOpenedSaysWhyInAnErrorBox) {
   std::filesystem::create_directory(location_);
   bool opened = false;
