@@ -17,20 +17,10 @@
 #include "window/DateField.h"
 #include "window/FormControls.h"
 #include "window/FormPlacement.h"
+#include "window/NamedControl.h"
 #include "window/SavePictureDialog.h"
 
 namespace numchart {
-namespace {
-
-template <typename Control>
-Control* Make(QWidget* parent, const char* name) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
-
-}  // namespace
-
 Form1::Form1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Numerologicky horoskop"));

@@ -12,16 +12,10 @@
 #include <algorithm>
 
 #include "register/RegisterError.h"
+#include "window/NamedControl.h"
 
 namespace numchart {
 namespace {
-
-template <typename Control>
-Control* Make(QWidget* parent, const char* name) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name) {
   auto* button = Make<QPushButton>(parent, name);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace numchart {
+
+// A control made with the object name the tests and the control table find it by.
+template <typename Control>
+Control* Make(QWidget* parent, const char* name) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+}  // namespace numchart
