@@ -19,9 +19,12 @@ const std::string kWorkedExample =
 const std::string kBornIn1975 =
     Stream("12.3.1975", ".35#\r\n:35(6)6#\r\n:44(25)7#\r\n:53(13)4#\r\n:62(25)7#");
 
+// A year of the forecast; no pinnacle for nullptr.
 ForecastYear Year(std::int32_t year, std::int32_t vibration, std::int32_t tarot, std::int32_t age,
-                  std::optional<int> period, std::optional<std::string> pinnacle) {
-  return {year, vibration, tarot, age, period, std::move(pinnacle)};
+                  std::optional<int> period, const char* pinnacle) {
+  ForecastYear forecast{year, vibration, tarot, age, period, std::nullopt};
+  if (pinnacle != nullptr) forecast.pinnacle = pinnacle;
+  return forecast;
 }
 
 // Born 7.3.1968, the periods open in 1997, 2006, 2015 and 2024. The vibration reduces
@@ -41,8 +44,8 @@ TEST(ForecastTest, TheWorkedExampleFrom2025) {
 // has no period; a pinnacle whose raw sum is one digit is shown alone.
 TEST(ForecastTest, PeriodsOpenInTheirYear) {
   const std::vector<ForecastYear> beforeAndInTheFirst{
-      Year(2008, 7, 7, 33, std::nullopt, std::nullopt),
-      Year(2009, 8, 8, 34, std::nullopt, std::nullopt),
+      Year(2008, 7, 7, 33, std::nullopt, nullptr),
+      Year(2009, 8, 8, 34, std::nullopt, nullptr),
       Year(2010, 9, 9, 35, 1, "6"),
       Year(2011, 1, 10, 36, 1, "6"),
       Year(2012, 2, 11, 37, 1, "6"),
@@ -67,7 +70,7 @@ TEST(ForecastTest, PeriodsOpenInTheirYear) {
 TEST(ForecastTest, WithoutPeriodRecordsNoYearHasAPeriod) {
   const std::vector<ForecastYear> forecast = ForecastOf("7.3.1968# JAN NOVAK(sl.) #", 2025);
   ASSERT_EQ(forecast.size(), 9u);
-  EXPECT_EQ(forecast[8], Year(2033, 9, 9, 65, std::nullopt, std::nullopt));
+  EXPECT_EQ(forecast[8], Year(2033, 9, 9, 65, std::nullopt, nullptr));
 }
 
 }  // namespace
