@@ -10,6 +10,7 @@ The screenshots stay in WORK_DIRECTORY: form.png, result.png, result-diacritics.
 refused.png, bad-day.png, not-found.png, and phone-*.png for the same pages on a phone.
 """
 import base64
+import gzip
 import hashlib
 import json
 import os
@@ -34,7 +35,7 @@ except ImportError:
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 WAIT_SECONDS = 30
-AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe-core", "axe.min.js")
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "axe-core", "axe.min.js.gz")
 AXE_VERSION = "4.14.1"
 AXE_SHA256 = "29348999450cdf2849a8e70b7912fc2da85a849da39c0d0d5394f51d4a9ed95c"
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"]
@@ -119,7 +120,7 @@ def wait_for_chart(driver):
 
 
 def load_axe():
-    with open(AXE, "rb") as source:
+    with gzip.open(AXE, "rb") as source:
         text = source.read()
     check(hashlib.sha256(text).hexdigest() == AXE_SHA256, "axe.min.js is not axe-core " + AXE_VERSION)
     return text.decode("utf-8")
