@@ -1,18 +1,85 @@
-# One small test executable per unit, each run by ctest in a working directory of its own
-# so that the short-lived files of one test never meet those of another.
-function(numchart_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
+# Test programs are grouped: one a library floor or an environment that differs (offscreen Qt
+# widgets, databases, the built programs, a printer). Each group is one executable with the
+# shared main (tests/support/TestMain.cpp) and precompiled gtest and Qt headers. Every test
+# file stays a ctest test of its own, named after the file: it runs its group with a filter
+# for the file's test suites, so `ctest -R` selects as before and a suite's costly fixture
+# (a PostgreSQL server, a batch of 1,000 charts) still serves all of its tests in one process.
+
+# The shared main, once for each kind of Qt application a group needs.
+foreach(application IN ITEMS none gui widgets)
+  add_library(numchart_test_main_${application} STATIC
+    ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(numchart_test_main_${application} PUBLIC GTest::gtest)
+endforeach()
+target_compile_definitions(numchart_test_main_none PRIVATE NUMCHART_TEST_APPLICATION=0)
+target_compile_definitions(numchart_test_main_gui PRIVATE NUMCHART_TEST_APPLICATION=1)
+target_link_libraries(numchart_test_main_gui PUBLIC Qt6::Gui)
+target_compile_definitions(numchart_test_main_widgets PRIVATE NUMCHART_TEST_APPLICATION=2)
+target_link_libraries(numchart_test_main_widgets PUBLIC Qt6::Widgets)
+
+set(numchart_test_headers_none <gtest/gtest.h> <filesystem> <fstream> <string> <vector>)
+set(numchart_test_headers_gui ${numchart_test_headers_none} <QImage> <QString>)
+set(numchart_test_headers_widgets ${numchart_test_headers_gui} <QApplication> <QTest>
+  <QWidget>)
+
+# numchart_add_test_group(GROUP APPLICATION none|gui|widgets LIBS ...): an empty test
+# program that numchart_add_test fills.
+function(numchart_add_test_group group)
+  cmake_parse_arguments(ARG "" "APPLICATION" "LIBS" ${ARGN})
+  add_executable(${group})
+  target_link_libraries(${group} PRIVATE numchart_test_main_${ARG_APPLICATION} ${ARG_LIBS})
+  target_include_directories(${group} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${group} PRIVATE
     NUMCHART_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    NUMCHART_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NUMCHART_VERSION="${PROJECT_VERSION}"
     NUMCHART_CLI_PATH="$<TARGET_FILE_DIR:numchart-cli>/numchart-cli")
-  set(workdir "${CMAKE_CURRENT_BINARY_DIR}/${name}.work")
-  file(MAKE_DIRECTORY "${workdir}")
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${workdir}")
+  target_precompile_headers(${group} PRIVATE ${numchart_test_headers_${ARG_APPLICATION}})
+  # GCC 12 inlines deeper with the precompiled headers and then warns falsely about the
+  # bounds of std::string's copies (GCC bugs 105329, 105651).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${group} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+endfunction()
+
+# The gtest filter that selects the suites a test file defines: "Suite.*" for TEST and
+# TEST_F, "*/Suite.*" for a parameterised suite's instances.
+function(numchart_suite_filter out)
+  set(patterns)
+  foreach(source IN LISTS ARGN)
+    file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${source} text)
+    string(REGEX MATCHALL "(TEST|TEST_F)\\([ \n]*[A-Za-z0-9_]+" plain "${text}")
+    foreach(match IN LISTS plain)
+      string(REGEX REPLACE ".*\\([ \n]*" "" suite "${match}")
+      list(APPEND patterns "${suite}.*")
+    endforeach()
+    string(REGEX MATCHALL "TEST_P\\([ \n]*[A-Za-z0-9_]+" parameterised "${text}")
+    foreach(match IN LISTS parameterised)
+      string(REGEX REPLACE ".*\\([ \n]*" "" suite "${match}")
+      list(APPEND patterns "*/${suite}.*" "${suite}.*")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES patterns)
+  if(NOT patterns)
+    message(FATAL_ERROR "${ARGN}: no test suites found")
+  endif()
+  list(JOIN patterns ":" filter)
+  set(${out} "${filter}" PARENT_SCOPE)
+endfunction()
+
+# numchart_add_test(NAME GROUP group SOURCES ... [LABEL unit|process|e2e]): the test file's
+# sources join the group's program; ctest runs its suites under the file's name.
+function(numchart_add_test name)
+  cmake_parse_arguments(ARG "" "GROUP;LABEL" "SOURCES" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  target_sources(${ARG_GROUP} PRIVATE ${ARG_SOURCES})
+  numchart_suite_filter(filter ${ARG_SOURCES})
+  add_test(NAME ${name} COMMAND $<TARGET_FILE:${ARG_GROUP}> --gtest_filter=${filter})
   set_tests_properties(${name} PROPERTIES
+    LABELS ${ARG_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
     TIMEOUT 300)
 endfunction()

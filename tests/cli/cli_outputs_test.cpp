@@ -11,16 +11,12 @@
 #include "offscreen/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "support/FileTestSupport.h"
-#include "support/QtGuiEnvironment.h"
 #include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 // One finished run of the worked example, drawn and recorded as numchart-cli does it.
 class CliOutputsTest : public ::testing::Test {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -14,10 +13,6 @@
 namespace {
 
 TEST(AppIcon, FallsBackToEveryBuiltInSizeWithoutTheme) {
-  int argc = 1;
-  char name[] = "app_icon_test";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
   QIcon::setThemeSearchPaths({});
 
   const QIcon icon = numchart::AppIcon();

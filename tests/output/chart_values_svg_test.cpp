@@ -13,7 +13,6 @@
 #include "chart/ChartValues.h"
 #include "output/ChartSvg.h"
 #include "run/Run.h"
-#include "support/QtGuiEnvironment.h"
 #include "support/RecordingFrontEnd.h"
 
 // Every text an SVG chart shows is among the chart's values, and every value is shown: the
@@ -21,9 +20,6 @@
 
 namespace numchart {
 namespace {
-
-[[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 constexpr int kGeneratedCharts = 300;
 constexpr int kPitch = 7;  // a character cell

@@ -9,12 +9,9 @@
 
 #include "output/PngWriter.h"
 #include "painting/Background.h"
-#include "support/QtGuiEnvironment.h"
 
 namespace numchart {
 namespace {
-
-const auto* const kQtGui = ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 constexpr int kPaletteType = 3;  // PNG colour types
 constexpr int kTrueColourType = 2;

@@ -10,15 +10,11 @@
 #include "painting/GlyphCache.h"
 #include "painting/QImageCanvas.h"
 #include "support/QPainterTextCanvas.h"
-#include "support/QtGuiEnvironment.h"
 
 namespace numchart {
 namespace {
 
 using testing::QPainterTextCanvas;
-
-[[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 // The chart's text colours, and one more to show that any colour comes out exact.
 constexpr std::array kColours{kBlack, kRed, Color{18, 52, 86}};

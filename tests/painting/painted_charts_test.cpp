@@ -13,15 +13,11 @@
 #include "records/RunContext.h"
 #include "run/Run.h"
 #include "support/QPainterTextCanvas.h"
-#include "support/QtGuiEnvironment.h"
 
 namespace numchart {
 namespace {
 
 using testing::QPainterTextCanvas;
-
-[[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 // Hands every drawing call to the real canvas and to QPainter, each on its own copy of the
 // background.

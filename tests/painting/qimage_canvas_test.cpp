@@ -11,13 +11,9 @@
 
 #include "painting/ChartFont.h"
 #include "painting/QImageCanvas.h"
-#include "support/QtGuiEnvironment.h"
 
 namespace numchart {
 namespace {
-
-[[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 constexpr int kCharWidth = 7;
 constexpr int kCellHeight = 14;

@@ -13,14 +13,10 @@
 #include "painting/ScreenChart.h"
 #include "records/RunContext.h"
 #include "run/Run.h"
-#include "support/QtGuiEnvironment.h"
 #include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
-
-[[maybe_unused]] ::testing::Environment* const kQtGui =
-    ::testing::AddGlobalTestEnvironment(new testing::QtGuiEnvironment);
 
 // A run that paints its picture and records its calls, as the window does.
 struct PaintedRun : RunFrontEnd {

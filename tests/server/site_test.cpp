@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -20,12 +19,6 @@ namespace {
 
 class SiteTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "site_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-  }
   void SetUp() override {
     directory_ = std::filesystem::current_path() / "short-lived";
     std::filesystem::remove_all(directory_);
