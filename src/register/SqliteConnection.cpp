@@ -35,6 +35,17 @@ std::string SystemReason(sqlite3* db, int code) {
 
 }  // namespace
 
+// SQLite numbers "$2" by where it first appears, PostgreSQL by its digits: the value is bound
+// to the parameter of its name, so that "$2" is the second value on both engines.
+int SqliteConnection::ParameterIndex(sqlite3_stmt* statement, std::size_t number) const {
+  const std::string parameter = "$" + std::to_string(number);
+  const int index = sqlite3_bind_parameter_index(statement, parameter.c_str());
+  if (index == 0) {
+    throw RegisterError("Kartoteka " + name_ + ": dotaz nema parameter " + parameter + "!");
+  }
+  return index;
+}
+
 std::string SqliteFailureText(const std::string& name, sqlite3* db, int code) {
   const std::string prefix = "Kartoteka " + name;
   switch (code & 0xff) {
@@ -101,7 +112,7 @@ std::vector<SqlRow> SqliteConnection::Query(std::string_view sql,
   sqlite3_stmt* statement = Prepared(sql);
   const StatementReset reset{statement};
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const int index = static_cast<int>(i) + 1;
+    const int index = ParameterIndex(statement, i + 1);
     const int code =
         parameters[i] ? sqlite3_bind_text(statement, index, parameters[i]->data(),
                                           static_cast<int>(parameters[i]->size()), SQLITE_TRANSIENT)

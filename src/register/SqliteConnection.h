@@ -41,6 +41,7 @@ class SqliteConnection {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
   sqlite3_stmt* Prepared(std::string_view sql);
+  int ParameterIndex(sqlite3_stmt* statement, std::size_t number) const;
 
   std::string name_;
   sqlite3* db_ = nullptr;
