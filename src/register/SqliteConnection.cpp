@@ -10,6 +10,9 @@ namespace {
 // Another desk's import of thousands of persons holds the register for a second or two; a
 // writer waits its turn for much longer than that.
 constexpr int kBusyWaitMilliseconds = 120'000;
+// A list being read takes milliseconds; a reader holding its transaction longer is not waited
+// for, the log is emptied later instead.
+constexpr int kReaderWaitMilliseconds = 200;
 
 SqlValue ColumnValue(sqlite3_stmt* statement, int column) {
   if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
@@ -24,6 +27,17 @@ struct StatementReset {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
   }
+};
+
+// Waits for other connections only briefly while it lives, then as long as before.
+struct BriefBusyWait {
+  explicit BriefBusyWait(sqlite3* connection) : db(connection) {
+    sqlite3_busy_timeout(db, kReaderWaitMilliseconds);
+  }
+  ~BriefBusyWait() { sqlite3_busy_timeout(db, kBusyWaitMilliseconds); }
+  BriefBusyWait(const BriefBusyWait&) = delete;
+  BriefBusyWait& operator=(const BriefBusyWait&) = delete;
+  sqlite3* db;
 };
 
 // The system's own words where a system call failed (a file too large, a folder missing).
@@ -89,7 +103,15 @@ SqliteConnection::~SqliteConnection() {
 bool SqliteConnection::ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void SqliteConnection::Rollback() noexcept {
-  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  if (InTransaction()) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+// The checkpoint's first column says whether a reader kept it from emptying the log.
+bool SqliteConnection::EmptyLog() {
+  const BriefBusyWait brief(db_);
+  return Value("PRAGMA wal_checkpoint(TRUNCATE)") == "0";
 }
 
 void SqliteConnection::Fail(int code) const {

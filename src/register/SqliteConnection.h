@@ -30,6 +30,10 @@ class SqliteConnection {
   void Execute(const std::string& statements);
   // Ends the open transaction, if any, without its changes.
   void Rollback() noexcept;
+  bool InTransaction() const;
+  // Copies the log of recent changes into the file and empties it. False when another
+  // connection's read transaction still holds pages of the log: they stay in it until then.
+  bool EmptyLog();
 
   // The reason for a failed call, as the register's message.
   [[noreturn]] void Fail(int code) const;
