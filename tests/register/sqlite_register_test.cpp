@@ -222,10 +222,12 @@ TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceOnceAnotherReaderLetsGo) {
   }
 }
 
-// Root writes to any file: the reading side then runs as nobody.
+// Root writes to any file: the reading side then runs as nobody, on a register in a folder
+// it can reach and write its log beside.
 TEST_F(SqliteRegisterTest, AReadOnlyFileListsButRefusesToStore) {
+  const ScopedSharedFolder shared(fs::perms::all);
+  path_ = shared.path() / "kartoteka.sqlite";
   OpenRegister(path_.string()).Store(Entry("jan novak"));
-  fs::permissions(folder_, fs::perms::all);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto before = ReadWholeFile(path_);
   const pid_t child = ::fork();
