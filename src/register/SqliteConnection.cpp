@@ -10,6 +10,9 @@ namespace {
 // Another desk's import of thousands of persons holds the register for a second or two; a
 // writer waits its turn for much longer than that.
 constexpr int kBusyWaitMilliseconds = 120'000;
+// A list being read takes milliseconds; a reader holding its transaction longer is not waited
+// for, the log is emptied later instead.
+constexpr int kReaderWaitMilliseconds = 200;
 
 SqlValue ColumnValue(sqlite3_stmt* statement, int column) {
   if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
@@ -26,6 +29,17 @@ struct StatementReset {
   }
 };
 
+// Waits for other connections only briefly while it lives, then as long as before.
+struct BriefBusyWait {
+  explicit BriefBusyWait(sqlite3* connection) : db(connection) {
+    sqlite3_busy_timeout(db, kReaderWaitMilliseconds);
+  }
+  ~BriefBusyWait() { sqlite3_busy_timeout(db, kBusyWaitMilliseconds); }
+  BriefBusyWait(const BriefBusyWait&) = delete;
+  BriefBusyWait& operator=(const BriefBusyWait&) = delete;
+  sqlite3* db;
+};
+
 // The system's own words where a system call failed (a file too large, a folder missing).
 std::string SystemReason(sqlite3* db, int code) {
   const int error = db ? sqlite3_system_errno(db) : 0;
@@ -34,6 +48,17 @@ std::string SystemReason(sqlite3* db, int code) {
 }
 
 }  // namespace
+
+// SQLite numbers "$2" by where it first appears, PostgreSQL by its digits: the value is bound
+// to the parameter of its name, so that "$2" is the second value on both engines.
+int SqliteConnection::ParameterIndex(sqlite3_stmt* statement, std::size_t number) const {
+  const std::string parameter = "$" + std::to_string(number);
+  const int index = sqlite3_bind_parameter_index(statement, parameter.c_str());
+  if (index == 0) {
+    throw RegisterError("Kartoteka " + name_ + ": dotaz nema parameter " + parameter + "!");
+  }
+  return index;
+}
 
 std::string SqliteFailureText(const std::string& name, sqlite3* db, int code) {
   const std::string prefix = "Kartoteka " + name;
@@ -78,7 +103,15 @@ SqliteConnection::~SqliteConnection() {
 bool SqliteConnection::ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void SqliteConnection::Rollback() noexcept {
-  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  if (InTransaction()) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+// The checkpoint's first column says whether a reader kept it from emptying the log.
+bool SqliteConnection::EmptyLog() {
+  const BriefBusyWait brief(db_);
+  return Value("PRAGMA wal_checkpoint(TRUNCATE)") == "0";
 }
 
 void SqliteConnection::Fail(int code) const {
@@ -101,7 +134,7 @@ std::vector<SqlRow> SqliteConnection::Query(std::string_view sql,
   sqlite3_stmt* statement = Prepared(sql);
   const StatementReset reset{statement};
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const int index = static_cast<int>(i) + 1;
+    const int index = ParameterIndex(statement, i + 1);
     const int code =
         parameters[i] ? sqlite3_bind_text(statement, index, parameters[i]->data(),
                                           static_cast<int>(parameters[i]->size()), SQLITE_TRANSIENT)

@@ -30,6 +30,10 @@ class SqliteConnection {
   void Execute(const std::string& statements);
   // Ends the open transaction, if any, without its changes.
   void Rollback() noexcept;
+  bool InTransaction() const;
+  // Copies the log of recent changes into the file and empties it. False when another
+  // connection's read transaction still holds pages of the log: they stay in it until then.
+  bool EmptyLog();
 
   // The reason for a failed call, as the register's message.
   [[noreturn]] void Fail(int code) const;
@@ -41,6 +45,7 @@ class SqliteConnection {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
   sqlite3_stmt* Prepared(std::string_view sql);
+  int ParameterIndex(sqlite3_stmt* statement, std::size_t number) const;
 
   std::string name_;
   sqlite3* db_ = nullptr;

@@ -136,11 +136,23 @@ void SqliteDatabase::Rollback() noexcept {
 
 std::vector<SqlRow> SqliteDatabase::Query(std::string_view sql,
                                           const std::vector<SqlValue>& parameters) {
+  if (logHoldsRemoved_ && !connection_->InTransaction()) ForgetRemoved();
   return connection_->Query(sql, parameters);
 }
 
 // secure_delete zeroes the removed texts in the file's pages; the log of recent changes still
-// holds the pages as they were until it is checkpointed and emptied.
-void SqliteDatabase::ForgetRemoved() { connection_->Execute("PRAGMA wal_checkpoint(TRUNCATE);"); }
+// holds the pages as they were until it is checkpointed and emptied. Another program reading
+// meanwhile (a window on the same register) keeps them there: they are emptied at the next read
+// after it let go, or at the close.
+void SqliteDatabase::ForgetRemoved() { logHoldsRemoved_ = !connection_->EmptyLog(); }
+
+SqliteDatabase::~SqliteDatabase() {
+  if (!logHoldsRemoved_) return;
+  try {
+    connection_->EmptyLog();
+  } catch (const RegisterError&) {
+    // Closing the last connection to the file empties the log all the same.
+  }
+}
 
 }  // namespace numchart

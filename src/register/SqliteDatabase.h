@@ -16,6 +16,9 @@ namespace numchart {
 class SqliteDatabase : public RegisterDatabase {
  public:
   explicit SqliteDatabase(std::filesystem::path path);
+  ~SqliteDatabase() override;
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   const std::string& Name() const override { return name_; }
   bool Exists() override;
@@ -32,6 +35,8 @@ class SqliteDatabase : public RegisterDatabase {
   std::filesystem::path path_;
   std::string name_;
   std::unique_ptr<SqliteConnection> connection_;
+  // A removal's old pages still in the log, kept there by another connection's reading.
+  bool logHoldsRemoved_ = false;
 };
 
 }  // namespace numchart

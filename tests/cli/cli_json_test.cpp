@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,44 @@ TEST(CliJsonTest, TheWorkedExampleAsTyped) {
       << outcome.out;
   EXPECT_NE(outcome.out.find(R"("challenges": "4,1,3,3")"), std::string::npos);
   EXPECT_TRUE(outcome.out.ends_with("  \"messages\": []\n}\n"));
+}
+
+// A grid as the chart's rules count it: the marks of each cell from 1 to 9 run together, and
+// how many of them are red.
+struct ExpectedGrid {
+  const char* title;
+  std::array<const char*, 9> cells;
+  std::array<int, 9> red;
+};
+
+// Born 7.3.1968, JAN NOVAK, birth surname KRAL. Grid 1: the date's digits 731968. Grid 2: the
+// same with the date sum 7 and its raw 34, and the profile's digits 116 (vowels of JAN 1, its
+// first letter 1, the year 1968 to 24 to 6); the copies beyond grid 1's are red. Grid 3: the
+// letters of JAN NOVAK, 115 56412. Grid 4: those of JAN and of KRAL, 115 2913.
+TEST(CliJsonTest, TheWorkedExamplesGridsCountedByHand) {
+  const std::vector<ExpectedGrid> expected{
+      {"1. mriezka", {"1", "", "3", "", "", "6", "7", "8", "9"}, {}},
+      {"2. mriezka", {"111", "", "33", "4", "", "66", "77", "8", "9"}, {2, 0, 1, 1, 0, 1, 1, 0, 0}},
+      {"3. mriezka", {"111", "2", "", "4", "55", "6", "", "", ""}, {}},
+      {"3. za slobodna", {"111", "2", "3", "", "5", "", "", "", "9"}, {}},
+  };
+  const CliOutcome outcome =
+      RunCliProcess({"--day", "7", "--month", "3", "--year", "1968", "--name", "jan novak",
+                     "--birth-surname", "kral", "--today", "2025-03-07", "--json", "-"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json grids = nlohmann::json::parse(outcome.out).at("values").at("grids");
+  ASSERT_EQ(grids.size(), expected.size());
+  for (std::size_t g = 0; g < expected.size(); ++g) {
+    EXPECT_EQ(grids[g].at("title"), expected[g].title);
+    for (std::size_t d = 0; d < 9; ++d) {
+      const std::string digit = std::to_string(d + 1);
+      std::string marks;
+      for (const auto& mark : grids[g].at("cells").at(digit)) marks += mark.get<std::string>();
+      EXPECT_EQ(marks, expected[g].cells[d]) << expected[g].title << ", cell " << digit;
+      EXPECT_EQ(grids[g].at("red").at(digit), expected[g].red[d])
+          << expected[g].title << ", cell " << digit;
+    }
+  }
 }
 
 // The year of the chart moves the day the chart is made as of, and the forecast with it.

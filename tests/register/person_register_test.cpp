@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "register/Person.h"
 #include "register/PersonRegister.h"
+#include "register/PostgresDatabase.h"
 #include "register/RegisterEngines.h"
+#include "register/SqliteDatabase.h"
 
 namespace numchart::testing {
 namespace {
@@ -173,6 +176,19 @@ TEST_P(PersonRegisterTest, WritersOnOneRegisterEachWaitTheirTurn) {
   }
   for (std::thread& writer : writers) writer.join();
   EXPECT_EQ(Open().Find("").size(), 1u + kWriters * kEach);
+}
+
+// Each value goes to the parameter of its number, wherever the query first names it.
+TEST_P(PersonRegisterTest, BindsEachParameterByItsNumberOnBothEngines) {
+  Open().Store(Entry("7", "3", "1968", "jan novak"));
+  const std::unique_ptr<RegisterDatabase> database =
+      GetParam() == Engine::kSqlite
+          ? std::unique_ptr<RegisterDatabase>(std::make_unique<SqliteDatabase>(location_))
+          : std::make_unique<PostgresDatabase>(location_);
+  const std::vector<SqlRow> rows =
+      database->Query("SELECT name, $1 FROM numchart_persons WHERE year = $3 AND name = $2",
+                      {"a", "jan novak", "1968"});
+  EXPECT_EQ(rows, (std::vector<SqlRow>{{"jan novak", "a"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PersonRegisterTest,

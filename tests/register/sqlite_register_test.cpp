@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "register/PersonRegister.h"
@@ -157,24 +158,76 @@ TEST_F(SqliteRegisterTest, OpensAFirstVersionFileAndMakesItCurrent) {
   sqlite3_close(db);
 }
 
+// The removed person's texts found in the folder's files, as "text in file" lines.
+std::string TracesOfTheRemoved(const fs::path& folder) {
+  std::string traces;
+  for (const auto& [file, bytes] : Snapshot(folder)) {
+    for (const char* trace : {"Tajomn", "TAJOMN", "tajomna", "heslo-tajomstva-42"}) {
+      if (bytes.find(trace) != std::string::npos) traces += trace + (" in " + file) + "\n";
+    }
+  }
+  return traces;
+}
+
 TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceInTheFiles) {
   PersonRegister persons = OpenRegister(path_.string());
   persons.Store(Entry("Anna Ostáva", "zostava"));
   const std::int64_t id = persons.Store(Entry("Zuzana Tajomná", "heslo-tajomstva-42"));
   persons.Store(Entry("Peter Tiez", "zostava"));
   ASSERT_TRUE(persons.Remove(id));
-  for (const auto& [file, bytes] : Snapshot(folder_)) {
-    for (const char* trace : {"Tajomn", "TAJOMN", "tajomna", "heslo-tajomstva-42"}) {
-      EXPECT_EQ(bytes.find(trace), std::string::npos) << trace << " in " << file;
-    }
-  }
+  EXPECT_EQ(TracesOfTheRemoved(folder_), "");
   EXPECT_NE(ReadWholeFile(path_).find("Ostáva"), std::string::npos) << "the others stay";
 }
 
-// Root writes to any file: the reading side then runs as nobody.
+// Another program's connection in the middle of a read transaction, as a window listing the
+// register while a command line run removes someone.
+class OtherReader {
+ public:
+  explicit OtherReader(const fs::path& path) {
+    sqlite3_open(path.c_str(), &db_);
+    Run("BEGIN; SELECT count(*) FROM numchart_persons;");
+  }
+  ~OtherReader() { sqlite3_close(db_); }
+  OtherReader(const OtherReader&) = delete;
+  OtherReader& operator=(const OtherReader&) = delete;
+
+  // Ends the transaction; the connection stays open.
+  void LetGo() { Run("COMMIT;"); }
+
+ private:
+  void Run(const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceOnceAnotherReaderLetsGo) {
+  const std::vector<std::pair<const char*, std::function<void(std::optional<PersonRegister>&)>>>
+      afterwards{
+          {"the register's next read", [](auto& persons) { persons->Find("ostava"); }},
+          {"the register's close", [](auto& persons) { persons.reset(); }},
+      };
+  for (const auto& [what, after] : afterwards) {
+    SetUp();
+    std::optional<PersonRegister> persons = OpenRegister(path_.string());
+    persons->Store(Entry("Anna Ostáva", "zostava"));
+    const std::int64_t id = persons->Store(Entry("Zuzana Tajomná", "heslo-tajomstva-42"));
+    OtherReader reader(path_);
+    ASSERT_TRUE(persons->Remove(id));
+    ASSERT_NE(TracesOfTheRemoved(folder_), "") << "the reader keeps the old pages meanwhile";
+    reader.LetGo();
+    after(persons);
+    EXPECT_EQ(TracesOfTheRemoved(folder_), "") << "after " << what;
+  }
+}
+
+// Root writes to any file: the reading side then runs as nobody, on a register in a folder
+// it can reach and write its log beside.
 TEST_F(SqliteRegisterTest, AReadOnlyFileListsButRefusesToStore) {
+  const ScopedSharedFolder shared(fs::perms::all);
+  path_ = shared.path() / "kartoteka.sqlite";
   OpenRegister(path_.string()).Store(Entry("jan novak"));
-  fs::permissions(folder_, fs::perms::all);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto before = ReadWholeFile(path_);
   const pid_t child = ::fork();

@@ -176,6 +176,57 @@ TEST_F(SiteTest, ResultPageCarriesTheChartAndItsTextsInAForm) {
   EXPECT_NE(again.body.find("name=\"forecast_year\" value=\"2030\""), std::string::npos);
 }
 
+// Every address on a page (href, src, action, formaction), as written.
+std::vector<std::string> Addresses(const std::string& page) {
+  static const QRegularExpression address(
+      "\\s(?:xlink:)?(?:href|src|action|formaction)=\"([^\"]*)\"",
+      QRegularExpression::CaseInsensitiveOption);
+  std::vector<std::string> addresses;
+  for (const QRegularExpressionMatch& match : address.globalMatch(QString::fromStdString(page))) {
+    addresses.push_back(match.captured(1).toStdString());
+  }
+  return addresses;
+}
+
+// A browser keeps addresses in its history and a proxy in its log: the pages that carry birth
+// data on (the result page's downloads and "Novy vypocet", a refusal's form, the form filled
+// in again) post it, and name none of it in an address.
+TEST_F(SiteTest, BirthDataIsPostedAndInNoAddress) {
+  const std::string rest = "&month=3&year=1968&birth_surname=kral&hour=14%3A30&place=Ko%C5%A1ice";
+  const std::string typed = "day=7&name=jan+novak" + rest;
+  const struct {
+    const char* what;
+    std::string form;
+    int status;
+  } pages[] = {
+      {"the result page", typed, 200},
+      {"the form again", typed + "&format=form", 200},
+      {"a refusal", "day=7x&name=jan+novak" + rest, 422},
+  };
+  static const QRegularExpression formTag("<form[^>]*>");
+  for (const auto& page : pages) {
+    const Answer answer = Chart(page.form);
+    ASSERT_EQ(answer.status, page.status) << page.what << answer.body;
+    const QString body = QString::fromStdString(answer.body);
+    int forms = 0;
+    for (const QRegularExpressionMatch& form : formTag.globalMatch(body)) {
+      ++forms;
+      EXPECT_TRUE(form.captured(0).contains("method=\"post\""))
+          << page.what << ": " << form.captured(0).toStdString();
+    }
+    EXPECT_GT(forms, 0) << page.what;
+    EXPECT_FALSE(body.contains("formmethod", Qt::CaseInsensitive)) << page.what;
+    const std::vector<std::string> addresses = Addresses(answer.body);
+    EXPECT_FALSE(addresses.empty()) << page.what;
+    for (const std::string& address : addresses) {
+      for (const char* birthData : {"1968", "novak", "NOVAK", "kral", "KRAL", "Ko%C5%A1ice",
+                                    "Ko\xC5\xA1ice", "14:30", "14%3A30", "day=", "year="}) {
+        EXPECT_EQ(address.find(birthData), std::string::npos) << page.what << ": " << address;
+      }
+    }
+  }
+}
+
 TEST_F(SiteTest, FilesHaveTheirMediaTypesAndSignatures) {
   const struct {
     const char* format;

@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace numchart::testing {
 
@@ -112,6 +114,32 @@ class ScopedFileSizeLimit {
  private:
   rlimit previous_{};
   void (*previousSignal_)(int);
+};
+
+// A fresh folder of the test's own in /tmp, with these permissions, removed with all it holds.
+// What a test's child running as another user must reach goes here: the working directory
+// may lie below a folder only its owner enters (a clone in a home or in `mktemp -d`).
+class ScopedSharedFolder {
+ public:
+  explicit ScopedSharedFolder(std::filesystem::perms permissions) {
+    char pattern[] = "/tmp/numchart-test-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    }
+    path_ = pattern;
+    std::filesystem::permissions(path_, permissions);
+  }
+  ~ScopedSharedFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScopedSharedFolder(const ScopedSharedFolder&) = delete;
+  ScopedSharedFolder& operator=(const ScopedSharedFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace numchart::testing

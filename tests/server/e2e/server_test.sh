@@ -33,6 +33,15 @@ expect_status() {
   [[ $got == "$expected" ]] || fail "$what: status $got, expected $expected"
 }
 
+# same_document A B: the two files are the same, but for a PDF's time of making, which moves on
+# to the next second between two requests now and then.
+same_document() {
+  cmp -s <(without_creation_date <"$1") <(without_creation_date <"$2")
+}
+without_creation_date() {
+  LC_ALL=C sed 's|^/CreationDate (D:[^)]*)$|/CreationDate ()|'
+}
+
 # The same texts as numchart-cli options and as form keys; the CLI's own picture is compared
 # with the server's byte for byte.
 inputs=(
@@ -125,7 +134,7 @@ for target in / /style.css "/chart?$pinned" "/chart?$pinned&format=svg" \
   case $target in
   *format=png | *format=pdf)
     ! grep -qi '^Content-Encoding' "$work/gzip.headers" || fail "$target compressed"
-    cmp -s "$work/plain.body" "$work/gzip.body" || fail "$target differs when gzip is taken"
+    same_document "$work/plain.body" "$work/gzip.body" || fail "$target differs when gzip is taken"
     ;;
   *)
     grep -qi '^Content-Encoding: gzip' "$work/gzip.headers" || fail "$target not gzipped"
