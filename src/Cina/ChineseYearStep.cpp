@@ -38,8 +38,7 @@ void ChineseYearStep(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   const HeaderDate header = ReadHeaderDate(buffer);
   const CinaDate date{header.day, header.month, header.year};
-  buffer.AppendText(kRecordBreak + tag::kChineseYear + " " + ChineseYearRecordText(date) + " " +
-                    tag::kEnd);
+  buffer.AppendText(kRecordBreak + SpacedRecord(tag::kChineseYear, ChineseYearRecordText(date)));
 }
 
 }  // namespace numchart

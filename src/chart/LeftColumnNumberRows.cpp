@@ -51,7 +51,8 @@ void DrawComplementaryProfile(ChartWalk& walk) {
   buffer.ReadByte();
   const std::int32_t firstLetter = buffer.ReadNumber();
   walk.Text(kComplementaryProfileRow.textAt, WithRaw(firstLetter, vowels));
-  buffer.AppendText(kRecordBreak + tag::kGridDigits + GridDigits(walk, vowels, firstLetter) + " #");
+  buffer.AppendText(kRecordBreak + tag::kGridDigits + GridDigits(walk, vowels, firstLetter) + " " +
+                    tag::kEnd);
 }
 
 void DrawKarmicSum(ChartWalk& walk) {

@@ -88,9 +88,7 @@ RowOutcome RunBatchRow(const BatchRow& row, const BatchSettings& settings,
   if (row.problem) return Refused(outcome, *row.problem);
   try {
     MakeChart(row.texts, settings, background, outcome);
-  } catch (const MalformedField& error) {
-    return Refused(outcome, error.what());
-  } catch (const RefusedInput& error) {
+  } catch (const FieldRefusal& error) {
     return Refused(outcome, error.what());
   } catch (const std::exception& error) {
     outcome.state = RowState::kFailed;

@@ -26,9 +26,7 @@ std::vector<std::string> ChartProblems(const FieldTexts& texts, FieldNaming nami
   RunFields fields;
   try {
     fields = ToRunFields(texts, naming);
-  } catch (const MalformedField& error) {
-    return {error.what()};
-  } catch (const RefusedInput& error) {
+  } catch (const FieldRefusal& error) {
     return {error.what()};
   }
   if (const auto refusal = RunRefusal(fields)) return {Windows1250ToUtf8(*refusal)};

@@ -8,32 +8,33 @@
 namespace numchart {
 namespace {
 
-constexpr std::array<std::string_view, 7> kWeekdayRecords{
-    "= 2,9-pondelok-Neptun,Mesiac #", "= 3-utorok-Mars #",   "= 4-streda-Merkur #",
-    "= 5-stvrtok-Jupiter #",          "= 6-piatok-Venusa #", "= 7-sobota-Saturn #",
-    "= 1,8-nedela-Slnko,Uran #",
+// The texts of the weekday records, Monday first.
+constexpr std::array<std::string_view, 7> kWeekdayTexts{
+    "2,9-pondelok-Neptun,Mesiac", "3-utorok-Mars",   "4-streda-Merkur",
+    "5-stvrtok-Jupiter",          "6-piatok-Venusa", "7-sobota-Saturn",
+    "1,8-nedela-Slnko,Uran",
 };
 
 struct ZodiacSign {
   int firstMonth, firstDay, lastMonth, lastDay;
-  std::string_view record;
+  std::string_view recordText;
   std::string_view plant;
 };
 
 // In the order in which they are tested.
 constexpr std::array<ZodiacSign, 12> kZodiacSigns{{
-    {3, 21, 4, 20, "[ 9-Baran(Drak)-Mars  ohen(+),drevo(-) #", "Pupava"},
-    {4, 21, 5, 21, "[ 6-Byk(Had)-Venusa zem(-),ohen(-) #", "Nechtik"},
-    {5, 22, 6, 21, "[ 5-Blizenci(Kon)-Merkur vzduch(+),ohen(+) #", "Podbel"},
-    {6, 22, 7, 22, "[ 2-Rak(Ovca)-Mesiac voda(-),ohen(-) #", "Rumancek"},
-    {7, 23, 8, 23, "[ 1-Lev(Opica)-Slnko ohen(+),kov(+) #", "Lubovnik"},
-    {8, 24, 9, 23, "[ 5-Panna(Kohut)-Merkur zem(-),kov(-) #", "Cakanka"},
-    {9, 24, 10, 23, "[ 6-Vahy(Pes)-Venusa vzduch(+),kov(+) #", "Rebricek"},
-    {10, 24, 11, 22, "[ 0-Skorpion(Kanec)-Pluto voda(-),voda(-) #", "Puskvorec"},
-    {11, 23, 12, 21, "[ 3-Strelec(Potkan)-Jupiter ohen(+),voda(+) #", "Prhlava"},
-    {12, 22, 1, 20, "[ 8-Kozorozec(Byvol)-Saturn zem(-),voda(-) #", "Kostihoj"},
-    {1, 21, 2, 19, "[ 4-Vodnar(Tiger)-Uran vzduch(+),drevo(+) #", "Medovka"},
-    {2, 20, 3, 20, "[ 7-Ryby(Zajac)-Neptun voda(-),drevo(-) #", "Skorocel"},
+    {3, 21, 4, 20, "9-Baran(Drak)-Mars  ohen(+),drevo(-)", "Pupava"},
+    {4, 21, 5, 21, "6-Byk(Had)-Venusa zem(-),ohen(-)", "Nechtik"},
+    {5, 22, 6, 21, "5-Blizenci(Kon)-Merkur vzduch(+),ohen(+)", "Podbel"},
+    {6, 22, 7, 22, "2-Rak(Ovca)-Mesiac voda(-),ohen(-)", "Rumancek"},
+    {7, 23, 8, 23, "1-Lev(Opica)-Slnko ohen(+),kov(+)", "Lubovnik"},
+    {8, 24, 9, 23, "5-Panna(Kohut)-Merkur zem(-),kov(-)", "Cakanka"},
+    {9, 24, 10, 23, "6-Vahy(Pes)-Venusa vzduch(+),kov(+)", "Rebricek"},
+    {10, 24, 11, 22, "0-Skorpion(Kanec)-Pluto voda(-),voda(-)", "Puskvorec"},
+    {11, 23, 12, 21, "3-Strelec(Potkan)-Jupiter ohen(+),voda(+)", "Prhlava"},
+    {12, 22, 1, 20, "8-Kozorozec(Byvol)-Saturn zem(-),voda(-)", "Kostihoj"},
+    {1, 21, 2, 19, "4-Vodnar(Tiger)-Uran vzduch(+),drevo(+)", "Medovka"},
+    {2, 20, 3, 20, "7-Ryby(Zajac)-Neptun voda(-),drevo(-)", "Skorocel"},
 }};
 
 constexpr std::array<std::int32_t, 12> kMonthOffsets{0,   31,  59,  90,  120, 151,
@@ -85,11 +86,11 @@ void AppendWeekdayAndZodiac(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   const std::int64_t weekday = WeekdayOf(values.birthDay, values.birthMonth, values.birthYear);
   if (weekday >= 1 && weekday <= 7) {
-    buffer.AppendText(kRecordBreak + std::string(kWeekdayRecords[weekday - 1]));
+    buffer.AppendText(kRecordBreak + SpacedRecord(tag::kWeekday, kWeekdayTexts[weekday - 1]));
   }
   for (const ZodiacSign& sign : kZodiacSigns) {
     if (!Matches(sign, values.birthDay, values.birthMonth)) continue;
-    buffer.AppendText(kRecordBreak + std::string(sign.record));
+    buffer.AppendText(kRecordBreak + SpacedRecord(tag::kZodiac, sign.recordText));
     values.plantName = sign.plant;
   }
 }

@@ -22,7 +22,7 @@ std::string FieldColumns() {
 
 std::string PersonColumnList() {
   std::string list = FieldColumns();
-  for (const std::string_view column : kEntryColumns) list += std::string(column) + ", ";
+  for (const EntryColumn& column : kEntryColumns) list += std::string(column.name) + ", ";
   return list.substr(0, list.size() - 2);
 }
 

@@ -12,9 +12,22 @@ namespace numchart {
 // The table of persons in both engines.
 inline constexpr std::string_view kPersonTable = "numchart_persons";
 
-// The columns of a person after the id, beside the seven fields named by their keys.
-inline constexpr std::array<std::string_view, 5> kEntryColumns{"note", "chart_key", "search_text",
-                                                               "stored_at", "changed_at"};
+// The folded texts a person is found by, and the list sorted by.
+inline constexpr std::string_view kSearchColumn = "search_text";
+
+// A column of a person after the seven fields named by their keys; every one holds a text.
+struct EntryColumn {
+  std::string_view name;
+  bool unique;  // no two persons share it
+};
+
+inline constexpr std::array<EntryColumn, 5> kEntryColumns{{
+    {"note", false},
+    {"chart_key", true},
+    {kSearchColumn, false},
+    {"stored_at", false},
+    {"changed_at", false},
+}};
 
 // "day, month, year, name, birth_surname, hour, place, note, chart_key, ...": the columns
 // after the id, in the order of the values below.

@@ -1,5 +1,6 @@
 #include "register/PostgresDatabase.h"
 
+#include "register/PersonTableDdl.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
 
@@ -8,18 +9,18 @@ namespace {
 
 constexpr int kPostgresSchemaVersion = 1;
 
-// The tables of the register. search_text sorts byte by byte, as in the SQLite file.
-constexpr const char* kTablesDdl =
-    "CREATE TABLE IF NOT EXISTS numchart_schema (version integer NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS numchart_persons ("
-    " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-    " day text, month text, year text,"
-    " name text NOT NULL, birth_surname text NOT NULL, hour text NOT NULL, place text NOT NULL,"
-    " note text NOT NULL, chart_key text NOT NULL UNIQUE, search_text text COLLATE \"C\" NOT NULL,"
-    " stored_at text NOT NULL, changed_at text NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS numchart_persons_by_search ON numchart_persons (search_text);"
-    "INSERT INTO numchart_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT FROM "
-    "numchart_schema);";
+// search_text sorts byte by byte, as in the SQLite file.
+constexpr SqlDialect kPostgresDialect{" IF NOT EXISTS",
+                                      "bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY", "text",
+                                      "text COLLATE \"C\""};
+
+// The tables of the register: the schema's version beside the persons.
+std::string TablesDdl() {
+  return "CREATE TABLE IF NOT EXISTS numchart_schema (version integer NOT NULL);" +
+         PersonTableDdl(kPostgresDialect) + SearchIndexDdl(kPostgresDialect) +
+         "INSERT INTO numchart_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT FROM "
+         "numchart_schema);";
+}
 
 // Two desks storing their first persons at once make the tables once.
 constexpr const char* kMakeTablesLock = "SELECT pg_advisory_xact_lock(7804391226)";
@@ -80,7 +81,7 @@ void PostgresDatabase::MakeTables() {
   Execute("BEGIN");
   try {
     Execute(kMakeTablesLock);
-    Execute(kTablesDdl);
+    Execute(TablesDdl().c_str());
     Execute("COMMIT");
   } catch (...) {
     Rollback();

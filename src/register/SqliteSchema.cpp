@@ -1,40 +1,37 @@
 #include "register/SqliteSchema.h"
 
 #include "register/PersonColumns.h"
+#include "register/PersonTableDdl.h"
 #include "register/RegisterError.h"
 #include "register/SearchFolding.h"
 
 namespace numchart {
 namespace {
 
-// Ids are never given twice: a removed person's id stays unknown rather than naming another.
-constexpr const char* kPersonTableDdl =
-    "CREATE TABLE numchart_persons ("
-    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " day TEXT, month TEXT, year TEXT,"
-    " name TEXT NOT NULL, birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
-    " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
-    " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);";
+constexpr SqlDialect kSqliteDialect{"", "INTEGER PRIMARY KEY AUTOINCREMENT", "TEXT", "TEXT"};
 
-// The list is sorted by the folded texts, the name first: read in this order, never sorted.
-constexpr const char* kSearchIndexDdl =
-    "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);";
-
-int IntegerValue(SqliteConnection& connection, const char* sql) {
+int IntegerValue(SqliteConnection& connection, std::string_view sql) {
   return std::stoi(connection.Value(sql).value_or("0"));
+}
+
+bool HasPersonTable(SqliteConnection& connection) {
+  const std::string sql = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = '" +
+                          std::string(kPersonTable) + "'";
+  return IntegerValue(connection, sql) == 1;
 }
 
 // Version 2: the texts folded for search, made from the texts of every person.
 void AddSearchText(SqliteConnection& connection) {
-  connection.Execute(
-      "ALTER TABLE numchart_persons ADD COLUMN search_text TEXT NOT NULL DEFAULT '';");
-  for (const SqlRow& row :
-       connection.Query("SELECT " + PersonReadList() + " FROM numchart_persons")) {
+  const std::string table(kPersonTable);
+  const std::string column(kSearchColumn);
+  connection.Execute("ALTER TABLE " + table + " ADD COLUMN " + column +
+                     " TEXT NOT NULL DEFAULT '';");
+  for (const SqlRow& row : connection.Query("SELECT " + PersonReadList() + " FROM " + table)) {
     const Person person = PersonOfRow(row);
-    connection.Query("UPDATE numchart_persons SET search_text = $1 WHERE id = $2",
+    connection.Query("UPDATE " + table + " SET " + column + " = $1 WHERE id = $2",
                      {SearchTextOf(person.entry), std::to_string(person.id)});
   }
-  connection.Execute(kSearchIndexDdl);
+  connection.Execute(SearchIndexDdl(kSqliteDialect));
 }
 
 }  // namespace
@@ -44,8 +41,8 @@ void MakeSqliteSchema(SqliteConnection& connection) {
   connection.Execute("BEGIN IMMEDIATE;");
   connection.Execute("PRAGMA application_id = " + std::to_string(kRegisterApplicationId) + ";");
   connection.Execute("PRAGMA user_version = " + std::to_string(kSqliteSchemaVersion) + ";");
-  connection.Execute(kPersonTableDdl);
-  connection.Execute(kSearchIndexDdl);
+  connection.Execute(PersonTableDdl(kSqliteDialect));
+  connection.Execute(SearchIndexDdl(kSqliteDialect));
   connection.Execute("COMMIT;");
 }
 
@@ -53,9 +50,7 @@ int CheckSqliteSchema(SqliteConnection& connection, const std::string& name) {
   const std::string prefix = "Kartoteka " + name;
   const int version = IntegerValue(connection, "PRAGMA user_version");
   if (IntegerValue(connection, "PRAGMA application_id") != kRegisterApplicationId || version < 1 ||
-      IntegerValue(connection,
-                   "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-                   "name = 'numchart_persons'") != 1) {
+      !HasPersonTable(connection)) {
     throw RegisterError(prefix + " nie je kartoteka tohto programu!");
   }
   if (version > kSqliteSchemaVersion) {

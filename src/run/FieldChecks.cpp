@@ -14,6 +14,10 @@ namespace {
 // The names go into the header: a record tag in one would be found before its own record.
 constexpr std::array kNameFields{&FieldOf("name"), &FieldOf("birth_surname")};
 
+// The letter values of both names share the scratch list with the blank before the last
+// word, ":" and "#".
+constexpr int kMostNameLetters = ScratchText::kCapacity - 3;
+
 std::optional<std::string> ForbiddenCharacter(const std::string& text, std::string_view caption) {
   for (char c : text) {
     const int b = ByteValue(c);
@@ -57,8 +61,8 @@ bool IsYearOfChart(const std::string& text) {
 
 std::optional<std::string> CheckFields(const RunFields& fields) {
   for (const FieldSpec& field : kFields) {
-    if (!field.tooLong.empty() && (fields.*field.runText).size() > field.maxLength) {
-      return std::string(field.tooLong);
+    if (!field.lengthName.empty() && (fields.*field.runText).size() > field.maxLength) {
+      return TooLongMessage(field);
     }
   }
   for (const FieldSpec* name : kNameFields) {
@@ -66,7 +70,8 @@ std::optional<std::string> CheckFields(const RunFields& fields) {
   }
   if (!IsYearOfChart(fields.forecastYear)) return kBadYearOfChartMessage;
   if (LetterRecordLength(fields) > static_cast<std::size_t>(ScratchText::kCapacity)) {
-    return "Meno a rodne priezvisko su spolu pridlhe (najviac 97 pismen)!";
+    return "Meno a rodne priezvisko su spolu pridlhe (najviac " + Decimal(kMostNameLetters) +
+           " pismen)!";
   }
   return std::nullopt;
 }

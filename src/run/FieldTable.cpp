@@ -4,6 +4,11 @@
 
 namespace numchart {
 
+std::string TooLongMessage(const FieldSpec& field) {
+  return std::string(field.lengthName) + " ma najviac " + std::to_string(field.maxLength) +
+         (TakesDigitsOnly(field) ? " cislice!" : " znakov!");
+}
+
 std::string TextOf(const FieldTexts& texts, const FieldSpec& field) {
   return std::visit(
       [&](auto member) -> std::string {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -30,11 +31,13 @@ enum class FieldKind {
 struct FieldSpec {
   std::string_view key;
   std::string_view cliOption;
-  std::string_view caption;     // how messages name it
-  std::string_view label;       // what stands beside it: the window's label, a date part
-  std::string_view objectName;  // the window's control
-  std::size_t maxLength;        // the most characters the run takes; 0: no limit
-  std::string_view tooLong;     // the message refusing a longer text
+  std::string_view caption;      // how messages name it
+  std::string_view label;        // what stands beside it: the window's label, a date part
+  std::string_view objectName;   // the window's control
+  std::string_view listCaption;  // its column in the Kartoteka's list; empty: none of its own
+  std::size_t maxLength;         // the most characters the run takes; 0: no limit
+  std::string_view lengthName;   // how the message refusing a longer text names it; empty: the
+                                 // run refuses none
   FieldKind kind;
   std::variant<std::optional<std::string> FieldTexts::*, std::string FieldTexts::*> text;
   std::string RunFields::*runText;
@@ -43,33 +46,42 @@ struct FieldSpec {
 // The texts that pass through the scratch list hold as many characters as it has entries;
 // the date fields as many as the window lets a person type.
 inline constexpr std::array<FieldSpec, 8> kFields{{
-    {"day", "--day", "Den narodenia", "den", "Input1", 2, "Den narodenia ma najviac 2 cislice!",
-     FieldKind::kDate, &FieldTexts::day, &RunFields::day},
-    {"month", "--month", "Mesiac narodenia", "mesiac", "Input2", 2,
-     "Mesiac narodenia ma najviac 2 cislice!", FieldKind::kDate, &FieldTexts::month,
-     &RunFields::month},
-    {"year", "--year", "Rok narodenia", "rok", "Input3", 4, "Rok narodenia ma najviac 4 cislice!",
-     FieldKind::kDate, &FieldTexts::year, &RunFields::year},
-    {"name", "--name", "Meno a priezvisko", "Meno a priezvisko:", "I_Meno", ScratchText::kCapacity,
-     "Meno a priezvisko ma najviac 100 znakov!", FieldKind::kText, &FieldTexts::name,
+    {"day", "--day", "Den narodenia", "den", "Input1", "", 2, "Den narodenia", FieldKind::kDate,
+     &FieldTexts::day, &RunFields::day},
+    {"month", "--month", "Mesiac narodenia", "mesiac", "Input2", "", 2, "Mesiac narodenia",
+     FieldKind::kDate, &FieldTexts::month, &RunFields::month},
+    {"year", "--year", "Rok narodenia", "rok", "Input3", "", 4, "Rok narodenia", FieldKind::kDate,
+     &FieldTexts::year, &RunFields::year},
+    {"name", "--name", "Meno a priezvisko", "Meno a priezvisko:", "I_Meno", "Meno a priezvisko",
+     ScratchText::kCapacity, "Meno a priezvisko", FieldKind::kText, &FieldTexts::name,
      &RunFields::fullName},
     {"birth_surname", "--birth-surname", "Rodne priezvisko", "Rodne priezvisko:", "I_Rodne",
-     ScratchText::kCapacity, "Rodne priezvisko ma najviac 100 znakov!", FieldKind::kText,
+     "Rodne priezvisko", ScratchText::kCapacity, "Rodne priezvisko", FieldKind::kText,
      &FieldTexts::birthSurname, &RunFields::birthSurname},
-    {"hour", "--hour", "Hodina PCH", "Hodina PCH:", "I_Hodina", ScratchText::kCapacity,
-     "Hodina narodenia ma najviac 100 znakov!", FieldKind::kText, &FieldTexts::hour,
-     &RunFields::hour},
-    {"place", "--place", "Miesto narodenia", "Miesto narodenia:", "I_Mesto", 0, "",
+    {"hour", "--hour", "Hodina PCH", "Hodina PCH:", "I_Hodina", "", ScratchText::kCapacity,
+     "Hodina narodenia", FieldKind::kText, &FieldTexts::hour, &RunFields::hour},
+    {"place", "--place", "Miesto narodenia", "Miesto narodenia:", "I_Mesto", "Miesto", 0, "",
      FieldKind::kText, &FieldTexts::place, &RunFields::place},
-    {"forecast_year", "--forecast-year", "Rok prognozy", "Rok prognozy:", "I_Rok", 4, "",
+    {"forecast_year", "--forecast-year", "Rok prognozy", "Rok prognozy:", "I_Rok", "", 4, "",
      FieldKind::kYearOfChart, &FieldTexts::forecastYear, &RunFields::forecastYear},
 }};
 
-// The seven fields of a person, the year of the chart left out.
-inline constexpr std::size_t kPersonFieldCount = kFields.size() - 1;
+// The seven fields of a person, the year of the chart left out: they come first.
+inline constexpr std::size_t kPersonFieldCount = static_cast<std::size_t>(
+    std::count_if(kFields.begin(), kFields.end(),
+                  [](const FieldSpec& field) { return field.kind != FieldKind::kYearOfChart; }));
+static_assert(std::all_of(kFields.begin() + kPersonFieldCount, kFields.end(),
+                          [](const FieldSpec& field) {
+                            return field.kind == FieldKind::kYearOfChart;
+                          }),
+              "the fields of a person come before the year of the chart");
 
 // Whether only digits can be typed into the field.
 constexpr bool TakesDigitsOnly(const FieldSpec& field) { return field.kind != FieldKind::kText; }
+
+// The message refusing a text longer than the field takes: "Rok narodenia ma najviac 4
+// cislice!".
+std::string TooLongMessage(const FieldSpec& field);
 
 // The field's text, an empty one for a date field never given.
 std::string TextOf(const FieldTexts& texts, const FieldSpec& field);

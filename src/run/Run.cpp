@@ -46,7 +46,8 @@ void WriteHeader(RunContext& context, const RunFields& fields,
   scratch.CopyToScratch(fields.birthSurname);
   buffer.AppendText(tag::kRawOpen + ("sl." + scratch.AsCharacters()) + tag::kRawClose + " " +
                     tag::kEnd);
-  WriteFreshFile(directory / kVydataFile, "# " + firstName + " " + scratch.AsCharacters() + " #");
+  WriteFreshFile(directory / kVydataFile,
+                 tag::kEnd + (" " + firstName + " " + scratch.AsCharacters() + " ") + tag::kEnd);
 }
 
 // The hour goes through "hodina.dat" and comes back as two numbers: the first run of digits

@@ -42,9 +42,7 @@ WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const QImage&
   WebChart chart;
   try {
     Draw(texts, today, background, shortLivedParent, chart);
-  } catch (const MalformedField& error) {
-    return Refused(error.what());
-  } catch (const RefusedInput& error) {
+  } catch (const FieldRefusal& error) {
     return Refused(error.what());
   } catch (const std::exception& error) {
     chart = WebChart();

@@ -56,14 +56,14 @@ void Form1::CreateControls() {
   Make<QLabel>(Group, "Label5");
   Make<QLabel>(Group, "Label4");
   Make<QLabel>(Group, "Label6");
-  Input1 = Make<DateField>(Group, "Input1");
-  Input2 = Make<DateField>(Group, "Input2");
-  Input3 = Make<DateField>(Group, "Input3");
-  I_Meno = Make<ChainedEdit>(Group, "I_Meno");
-  I_Rodne = Make<ChainedEdit>(Group, "I_Rodne");
-  I_Hodina = Make<ChainedEdit>(Group, "I_Hodina");
-  I_Mesto = Make<ChainedEdit>(Group, "I_Mesto");
-  I_Rok = Make<DateField>(Group, "I_Rok");
+  Input1 = Make<DateField>(Group, ControlOf("day"));
+  Input2 = Make<DateField>(Group, ControlOf("month"));
+  Input3 = Make<DateField>(Group, ControlOf("year"));
+  I_Meno = Make<ChainedEdit>(Group, ControlOf("name"));
+  I_Rodne = Make<ChainedEdit>(Group, ControlOf("birth_surname"));
+  I_Hodina = Make<ChainedEdit>(Group, ControlOf("hour"));
+  I_Mesto = Make<ChainedEdit>(Group, ControlOf("place"));
+  I_Rok = Make<DateField>(Group, ControlOf("forecast_year"));
 
   SavePictureDialog1 = MakeSavePictureDialog(this);
   SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));

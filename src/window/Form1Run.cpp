@@ -46,9 +46,7 @@ FieldTexts TypedTexts(const QWidget& form) {
 std::variant<RunFields, QString> ConvertFields(const FieldTexts& texts) {
   try {
     return ToRunFields(texts, FieldNaming::kCaption);
-  } catch (const MalformedField& refusal) {
-    return QString::fromStdString(refusal.what());
-  } catch (const RefusedInput& refusal) {
+  } catch (const FieldRefusal& refusal) {
     return QString::fromStdString(refusal.what());
   }
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "window/DateField.h"
+
 namespace numchart {
 
 void PlaceControls(QWidget& form) {
@@ -23,6 +25,9 @@ void PlaceControls(QWidget& form) {
   for (const FieldSpec& field : kFields) {
     auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(field.objectName));
     if (edit == nullptr) qFatal("The form has no field %s", field.objectName.data());
+    if (TakesDigitsOnly(field) != (qobject_cast<DateField*>(edit) != nullptr)) {
+      qFatal("The field %s takes other keys than its kind", field.objectName.data());
+    }
     if (TakesDigitsOnly(field)) edit->setMaxLength(static_cast<int>(field.maxLength));
   }
 }

@@ -28,6 +28,9 @@ struct ControlPlace {
 
 constexpr const char* LabelOf(std::string_view key) { return FieldOf(key).label.data(); }
 
+// The objectName of the field's control.
+constexpr const char* ControlOf(std::string_view key) { return FieldOf(key).objectName.data(); }
+
 // The fields' rows are 40 pixels apart; the year of the chart takes a row of its own under
 // the place.
 inline constexpr std::array<ControlPlace, 24> kControlPlaces{{
@@ -47,18 +50,19 @@ inline constexpr std::array<ControlPlace, 24> kControlPlaces{{
     {"Label5", 24, 152, 0, 0, LabelOf("hour"), true},
     {"Label4", 24, 192, 0, 0, LabelOf("place"), true},
     {"Label6", 24, 232, 0, 0, LabelOf("forecast_year"), true},
-    {"Input1", 154, 30, 21, 24, "", true},
-    {"Input2", 186, 30, 21, 24, "", true},
-    {"Input3", 218, 30, 39, 24, "", true},
-    {"I_Meno", 154, 68, 167, 24, "", true},
-    {"I_Rodne", 154, 108, 167, 24, "", true},
-    {"I_Hodina", 154, 148, 71, 24, "", true},
-    {"I_Mesto", 154, 188, 167, 24, "", true},
-    {"I_Rok", 154, 228, 39, 24, "", true},
+    {ControlOf("day"), 154, 30, 21, 24, "", true},
+    {ControlOf("month"), 186, 30, 21, 24, "", true},
+    {ControlOf("year"), 218, 30, 39, 24, "", true},
+    {ControlOf("name"), 154, 68, 167, 24, "", true},
+    {ControlOf("birth_surname"), 154, 108, 167, 24, "", true},
+    {ControlOf("hour"), 154, 148, 71, 24, "", true},
+    {ControlOf("place"), 154, 188, 167, 24, "", true},
+    {ControlOf("forecast_year"), 154, 228, 39, 24, "", true},
 }};
 
 // Gives every control of the table, found by name among the form's children, its place,
-// text and visibility, and every field that takes digits only its length limit.
+// text and visibility, and every field that takes digits only its length limit; such a field
+// must be a DateField, any other a plain ChainedEdit.
 void PlaceControls(QWidget& form);
 
 }  // namespace numchart

@@ -2,24 +2,33 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
+
+#include "run/FieldTable.h"
 
 namespace numchart {
 namespace {
 
 struct PersonColumn {
-  const char* caption;
+  std::string_view caption;
   std::function<std::string(const PersonEntry&)> text;
 };
 
+PersonColumn FieldColumn(std::string_view key) {
+  const FieldSpec& field = FieldOf(key);
+  return {field.listCaption, [&field](const PersonEntry& e) { return TextOf(e.texts, field); }};
+}
+
+std::string DateOfBirth(const PersonEntry& e) {
+  return e.texts.day.value_or("") + "." + e.texts.month.value_or("") + "." +
+         e.texts.year.value_or("");
+}
+
 const std::array<PersonColumn, 5> kColumns{{
-    {"Meno a priezvisko", [](const PersonEntry& e) { return e.texts.name; }},
-    {"Datum narodenia",
-     [](const PersonEntry& e) {
-       return e.texts.day.value_or("") + "." + e.texts.month.value_or("") + "." +
-              e.texts.year.value_or("");
-     }},
-    {"Rodne priezvisko", [](const PersonEntry& e) { return e.texts.birthSurname; }},
-    {"Miesto", [](const PersonEntry& e) { return e.texts.place; }},
+    FieldColumn("name"),
+    {"Datum narodenia", DateOfBirth},
+    FieldColumn("birth_surname"),
+    FieldColumn("place"),
     {"Poznamka", [](const PersonEntry& e) { return e.note; }},
 }};
 
@@ -47,7 +56,8 @@ QVariant PersonTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant PersonTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  return QString::fromLatin1(kColumns.at(static_cast<std::size_t>(section)).caption);
+  const std::string_view caption = kColumns.at(static_cast<std::size_t>(section)).caption;
+  return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 }  // namespace numchart

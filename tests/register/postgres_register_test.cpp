@@ -62,5 +62,28 @@ TEST_F(PostgresRegisterTest, TheFirstPersonMakesTheTablesAndNothingBefore) {
       << "listing made no table";
 }
 
+// The columns as the register has always made them: their order, types, the dates alone
+// nullable, the folded texts sorted byte by byte; and the index the list is read by.
+TEST_F(PostgresRegisterTest, MakesTheTablesEveryRegisterHas) {
+  PersonEntry entry;
+  entry.texts.name = "jan novak";
+  OpenRegister(SharedPostgres().Uri()).Store(entry);
+  const std::string columns =
+      "id bigint NO, day text YES, month text YES, year text YES, name text NO,"
+      " birth_surname text NO, hour text NO, place text NO, note text NO, chart_key text NO,"
+      " search_text text NO C, stored_at text NO, changed_at text NO";
+  EXPECT_TRUE(SharedPostgres().Execute(
+      "DO $$ BEGIN IF (SELECT string_agg(column_name || ' ' || data_type || ' ' || is_nullable"
+      " || coalesce(' ' || collation_name, ''), ', ' ORDER BY ordinal_position)"
+      " FROM information_schema.columns WHERE table_name = 'numchart_persons') <> '" +
+      columns +
+      "' OR NOT EXISTS (SELECT FROM pg_indexes WHERE indexname = 'numchart_persons_by_search'"
+      " AND indexdef LIKE '%(search_text)')"
+      " OR NOT EXISTS (SELECT FROM pg_indexes WHERE tablename = 'numchart_persons'"
+      " AND indexdef LIKE 'CREATE UNIQUE INDEX%(chart_key)')"
+      " THEN RAISE EXCEPTION 'another table'; END IF; END $$"))
+      << columns;
+}
+
 }  // namespace
 }  // namespace numchart::testing

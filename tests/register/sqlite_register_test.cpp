@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "register/PersonRegister.h"
 #include "register/RegisterError.h"
@@ -167,6 +168,47 @@ std::string TracesOfTheRemoved(const fs::path& folder) {
     }
   }
   return traces;
+}
+
+// Every row a pragma answers on the file, its values joined by "|".
+std::vector<std::string> PragmaRows(const fs::path& path, const char* pragma) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr);
+  std::vector<std::string> rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    std::string row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const unsigned char* text = sqlite3_column_text(statement, i);
+      row += (text ? reinterpret_cast<const char*>(text) : "NULL") + std::string("|");
+    }
+    rows.push_back(row);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+// The table of a new file is the one every register of the current version has.
+TEST_F(SqliteRegisterTest, MakesTheTableEveryCurrentRegisterHas) {
+  const fs::path written = folder_ / "written.sqlite";
+  MakeSqliteFile(written,
+                 "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                 " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
+                 " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
+                 " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
+                 " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
+                 "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);");
+  OpenRegister(path_.string()).Store(Entry("jan novak"));
+  for (const char* pragma :
+       {"PRAGMA table_info(numchart_persons)", "PRAGMA index_list(numchart_persons)",
+        "PRAGMA index_info(numchart_persons_by_search)"}) {
+    SCOPED_TRACE(pragma);
+    const std::vector<std::string> rows = PragmaRows(path_, pragma);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_EQ(rows, PragmaRows(written, pragma));
+  }
 }
 
 TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceInTheFiles) {

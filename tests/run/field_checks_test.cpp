@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "run/FieldChecks.h"
 #include "support/RecordingFrontEnd.h"
@@ -32,6 +33,32 @@ TEST(FieldChecksTest, AControlByteInANameIsNamedByItsCode) {
     RunFields fields = testing::WorkedExampleFields();
     fields.*control.field = control.text;
     EXPECT_EQ(CheckFields(fields), control.message);
+  }
+}
+
+// A text one character longer than its field takes, and the two names whose letters
+// together overfill the scratch list by one.
+TEST(FieldChecksTest, ATooLongTextIsRefusedNamingTheMostItTakes) {
+  struct Case {
+    std::string RunFields::*field;
+    std::string text;
+    const char* message;
+  };
+  const std::array<Case, 7> kCases{{
+      {&RunFields::day, "123", "Den narodenia ma najviac 2 cislice!"},
+      {&RunFields::month, "123", "Mesiac narodenia ma najviac 2 cislice!"},
+      {&RunFields::year, "19680", "Rok narodenia ma najviac 4 cislice!"},
+      {&RunFields::fullName, "JAN " + std::string(97, 'N'),
+       "Meno a priezvisko ma najviac 100 znakov!"},
+      {&RunFields::birthSurname, std::string(101, 'K'), "Rodne priezvisko ma najviac 100 znakov!"},
+      {&RunFields::hour, std::string(101, '1'), "Hodina narodenia ma najviac 100 znakov!"},
+      {&RunFields::birthSurname, std::string(90, 'K'),
+       "Meno a rodne priezvisko su spolu pridlhe (najviac 97 pismen)!"},
+  }};
+  for (const Case& tooLong : kCases) {
+    RunFields fields = testing::WorkedExampleFields();
+    fields.*tooLong.field = tooLong.text;
+    EXPECT_EQ(CheckFields(fields), tooLong.message);
   }
 }
 
