@@ -1,0 +1,123 @@
+#include "texts/KeyColumns.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "chart/ChartLayout.h"
+
+namespace numchart {
+namespace {
+
+// The spreadsheet's columns that say nothing a text could explain.
+constexpr std::array<std::string_view, 2> kRowsWithoutTexts{"title", "date_stamp"};
+constexpr std::size_t kLifeCycles = 4;
+constexpr std::size_t kPinnacles = 4;
+
+std::string Numbered(std::string_view key, std::size_t n) {
+  return std::string(key) + "_" + std::to_string(n);
+}
+
+KeyColumn OfChart(std::string name, ChartCell cell, NumberRule rule = NumberRule::kLeadingDigits) {
+  return {{std::move(name), rule}, std::move(cell), {}};
+}
+
+KeyColumn OfYear(std::string name, ForecastCell cell) {
+  return {{std::move(name), NumberRule::kLeadingDigits}, {}, std::move(cell)};
+}
+
+// A triangle's point or the challenges: shown when drawn at all.
+std::optional<std::string> Drawn(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional(text);
+}
+
+void AddRows(std::vector<KeyColumn>& columns) {
+  for (const std::string_view key : RowValueKeys()) {
+    if (std::find(kRowsWithoutTexts.begin(), kRowsWithoutTexts.end(), key) !=
+        kRowsWithoutTexts.end()) {
+      continue;
+    }
+    columns.push_back(OfChart(std::string(key), [key](const ChartValues& values) {
+      const std::string* text = values.Row(key);
+      return text ? std::optional(*text) : std::nullopt;
+    }));
+  }
+}
+
+void AddLifeCycles(std::vector<KeyColumn>& columns) {
+  for (std::size_t n = 1; n <= kLifeCycles; ++n) {
+    columns.push_back(OfChart(
+        Numbered("life_cycles", n),
+        [n](const ChartValues& values) {
+          return n <= values.lifeCycles.size() ? std::optional(values.lifeCycles[n - 1])
+                                               : std::nullopt;
+        },
+        NumberRule::kAfterColon));
+  }
+}
+
+void AddTriangleAndChallenges(std::vector<KeyColumn>& columns) {
+  columns.push_back(
+      OfChart("month_base", [](const ChartValues& v) { return Drawn(v.triangle.monthBase); }));
+  columns.push_back(
+      OfChart("day_base", [](const ChartValues& v) { return Drawn(v.triangle.dayBase); }));
+  columns.push_back(
+      OfChart("year_base", [](const ChartValues& v) { return Drawn(v.triangle.yearBase); }));
+  for (std::size_t n = 1; n <= kPinnacles; ++n) {
+    columns.push_back(OfChart(Numbered("pinnacles", n), [n](const ChartValues& v) {
+      return Drawn(v.triangle.pinnacles[n - 1]);
+    }));
+  }
+  columns.push_back(
+      OfChart("challenges", [](const ChartValues& v) { return Drawn(v.challenges); }));
+}
+
+// A cell of a grid the chart shows is its marks as one text, "" when it has none.
+void AddGridCells(std::vector<KeyColumn>& columns) {
+  for (std::size_t grid = 1; grid <= kDigitGrids.titles.size(); ++grid) {
+    const std::string_view title = kDigitGrids.titles[grid - 1];
+    for (std::size_t digit = 1; digit <= 9; ++digit) {
+      columns.push_back(OfChart(
+          "grid" + std::to_string(grid) + "_" + std::to_string(digit),
+          [title, digit](const ChartValues& values) -> std::optional<std::string> {
+            for (const GridValues& shown : values.grids) {
+              if (shown.title != title) continue;
+              const auto& marks = shown.cells[digit - 1];
+              return std::accumulate(marks.begin(), marks.end(), std::string());
+            }
+            return std::nullopt;
+          },
+          NumberRule::kMarksWithoutZeros));
+    }
+  }
+}
+
+void AddForecast(std::vector<KeyColumn>& columns) {
+  columns.push_back(OfYear("forecast_yearly_vibration", [](const ForecastYear& year) {
+    return std::optional(std::to_string(year.yearlyVibration));
+  }));
+  columns.push_back(OfYear("forecast_growth_tarot", [](const ForecastYear& year) {
+    return std::optional(std::to_string(year.growthTarot));
+  }));
+  columns.push_back(
+      OfYear("forecast_pinnacle", [](const ForecastYear& year) { return year.pinnacle; }));
+}
+
+}  // namespace
+
+const std::vector<KeyColumn>& KeyColumns() {
+  static const std::vector<KeyColumn> columns = [] {
+    std::vector<KeyColumn> all;
+    AddRows(all);
+    AddLifeCycles(all);
+    AddTriangleAndChallenges(all);
+    AddGridCells(all);
+    AddForecast(all);
+    return all;
+  }();
+  return columns;
+}
+
+}  // namespace numchart
