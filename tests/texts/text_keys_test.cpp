@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
@@ -43,6 +45,16 @@ TEST(TextKeys, TheSpreadsheetsColumnsWithoutThoseNoTextExplainsThenTheForecasts)
   EXPECT_EQ(FindTextKey("grid4_title"), nullptr);
   EXPECT_EQ(TextKeyPosition("personal_number"), 0u);
   EXPECT_EQ(TextKeyPosition("xyz"), TextKeys().size());
+}
+
+// The schema of the texts files names the same keys in the same order.
+TEST(TextKeys, AsTheSchemaNamesThem) {
+  std::ifstream file(NUMCHART_TEST_DATA_DIR "/../../docs/texts.schema.json");
+  const nlohmann::json schema = nlohmann::json::parse(file);
+  std::vector<std::string> keys;
+  for (const TextKey& key : TextKeys()) keys.push_back(key.name);
+  EXPECT_EQ(schema["$defs"]["entry"]["properties"]["key"]["enum"].get<std::vector<std::string>>(),
+            keys);
 }
 
 // Every key has a caption of its own words, in the program's Slovak without diacritics.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,17 @@ TEST(TextsFile, TakesEntriesAtTheirLimits) {
   EXPECT_EQ(reading.file.entries[1],
             (TextEntry{"grid2_5", "", "", "Prvy odsek.\n\n\tDruhy odsek."}));
   EXPECT_EQ(reading.file.language, "");
+}
+
+// The sample of a practitioner's file the schema test validates too.
+TEST(TextsFile, ReadsAnOwnFile) {
+  std::ifstream file(NUMCHART_TEST_DATA_DIR "/own-texts.json", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  const TextsFileReading reading = ReadTextsFile(bytes);
+  EXPECT_EQ(reading.problems, Problems{});
+  ASSERT_EQ(reading.file.entries.size(), 4u);
+  EXPECT_TRUE(reading.file.entries[0].text.starts_with("Prvý odsek.\n\nDruhý odsek\tso <script>"));
+  EXPECT_EQ(reading.file.entries[1], (TextEntry{"grid2_5", "", "", "Prázdne pole päťky."}));
 }
 
 // Entries made by a program rather than read from JSON may carry bytes that are not UTF-8.
