@@ -10,6 +10,7 @@
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartValues.h"
+#include "chart/ValueRows.h"
 
 namespace numchart {
 namespace {
@@ -41,13 +42,15 @@ const GridValues* GridTitled(const ChartValues& values, std::string_view title) 
 }
 
 void AddTriangleColumns(std::vector<Column>& columns) {
-  columns.push_back(
-      {"month_base", [](const ChartDocument& d) { return d.values.triangle.monthBase; }});
-  columns.push_back({"day_base", [](const ChartDocument& d) { return d.values.triangle.dayBase; }});
-  columns.push_back(
-      {"year_base", [](const ChartDocument& d) { return d.values.triangle.yearBase; }});
-  for (std::size_t n = 1; n <= 4; ++n) {
-    columns.push_back({Numbered("pinnacles", n), [n](const ChartDocument& d) {
+  const std::array<std::string TriangleValues::*, 3> bases{
+      &TriangleValues::monthBase, &TriangleValues::dayBase, &TriangleValues::yearBase};
+  for (std::size_t base = 0; base < bases.size(); ++base) {
+    columns.push_back(
+        {std::string(kTriangleBaseNames[base].key),
+         [member = bases[base]](const ChartDocument& d) { return d.values.triangle.*member; }});
+  }
+  for (std::size_t n = 1; n <= kPinnacleCaptions.size(); ++n) {
+    columns.push_back({Numbered(kPinnaclesKey, n), [n](const ChartDocument& d) {
                          return Nth(d.values.triangle.pinnacles, n);
                        }});
   }
@@ -123,18 +126,20 @@ void AddForecastColumns(std::vector<Column>& columns) {
 const std::vector<Column>& ValueColumns() {
   static const std::vector<Column> columns = [] {
     std::vector<Column> all;
-    for (const std::string_view key : RowValueKeys()) {
+    for (const ValueRow& row : kValueRows) {
+      const std::string_view key = row.name.key;
       all.push_back({std::string(key), [key](const ChartDocument& d) {
                        const std::string* text = d.values.Row(key);
                        return text ? *text : std::string();
                      }});
     }
     for (std::size_t n = 1; n <= 4; ++n) {
-      all.push_back({Numbered("life_cycles", n),
+      all.push_back({Numbered(kLifeCyclesName.key, n),
                      [n](const ChartDocument& d) { return Nth(d.values.lifeCycles, n); }});
     }
     AddTriangleColumns(all);
-    all.push_back({"challenges", [](const ChartDocument& d) { return d.values.challenges; }});
+    all.push_back({std::string(kChallengesName.key),
+                   [](const ChartDocument& d) { return d.values.challenges; }});
     AddGridColumns(all);
     AddForecastColumns(all);
     return all;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "chart/ValueRows.h"
 #include "run/FieldTexts.h"
 
 namespace numchart {
@@ -60,14 +61,14 @@ Json GridJson(const GridValues& grid) {
 Json ValuesJson(const ChartValues& values) {
   Json json = Json::object();
   for (const RowValue& row : values.rows) json[row.key] = row.text;
-  json["life_cycles"] = values.lifeCycles;
-  json["triangle"] = {{"month_base", values.triangle.monthBase},
-                      {"day_base", values.triangle.dayBase},
-                      {"year_base", values.triangle.yearBase},
-                      {"pinnacles", values.triangle.pinnacles}};
-  json["challenges"] = values.challenges;
-  json["grids"] = Json::array();
-  for (const GridValues& grid : values.grids) json["grids"].push_back(GridJson(grid));
+  json[kLifeCyclesName.key] = values.lifeCycles;
+  json[kTriangleName.key] = {{kTriangleBaseNames[0].key, values.triangle.monthBase},
+                             {kTriangleBaseNames[1].key, values.triangle.dayBase},
+                             {kTriangleBaseNames[2].key, values.triangle.yearBase},
+                             {kPinnaclesKey, values.triangle.pinnacles}};
+  json[kChallengesName.key] = values.challenges;
+  Json& grids = json[kGridsName.key] = Json::array();
+  for (const GridValues& grid : values.grids) grids.push_back(GridJson(grid));
   return json;
 }
 
