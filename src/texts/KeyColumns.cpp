@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chart/ChartLayout.h"
+#include "chart/ValueRows.h"
 
 namespace numchart {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 // The spreadsheet's columns that say nothing a text could explain.
 constexpr std::array<std::string_view, 2> kRowsWithoutTexts{"title", "date_stamp"};
 constexpr std::size_t kLifeCycles = 4;
-constexpr std::size_t kPinnacles = 4;
 
 std::string Numbered(std::string_view key, std::size_t n) {
   return std::string(key) + "_" + std::to_string(n);
@@ -34,7 +34,8 @@ std::optional<std::string> Drawn(const std::string& text) {
 }
 
 void AddRows(std::vector<KeyColumn>& columns) {
-  for (const std::string_view key : RowValueKeys()) {
+  for (const ValueRow& row : kValueRows) {
+    const std::string_view key = row.name.key;
     if (std::find(kRowsWithoutTexts.begin(), kRowsWithoutTexts.end(), key) !=
         kRowsWithoutTexts.end()) {
       continue;
@@ -49,7 +50,7 @@ void AddRows(std::vector<KeyColumn>& columns) {
 void AddLifeCycles(std::vector<KeyColumn>& columns) {
   for (std::size_t n = 1; n <= kLifeCycles; ++n) {
     columns.push_back(OfChart(
-        Numbered("life_cycles", n),
+        Numbered(kLifeCyclesName.key, n),
         [n](const ChartValues& values) {
           return n <= values.lifeCycles.size() ? std::optional(values.lifeCycles[n - 1])
                                                : std::nullopt;
@@ -59,19 +60,20 @@ void AddLifeCycles(std::vector<KeyColumn>& columns) {
 }
 
 void AddTriangleAndChallenges(std::vector<KeyColumn>& columns) {
-  columns.push_back(
-      OfChart("month_base", [](const ChartValues& v) { return Drawn(v.triangle.monthBase); }));
-  columns.push_back(
-      OfChart("day_base", [](const ChartValues& v) { return Drawn(v.triangle.dayBase); }));
-  columns.push_back(
-      OfChart("year_base", [](const ChartValues& v) { return Drawn(v.triangle.yearBase); }));
-  for (std::size_t n = 1; n <= kPinnacles; ++n) {
-    columns.push_back(OfChart(Numbered("pinnacles", n), [n](const ChartValues& v) {
+  const std::array<std::string TriangleValues::*, 3> bases{
+      &TriangleValues::monthBase, &TriangleValues::dayBase, &TriangleValues::yearBase};
+  for (std::size_t base = 0; base < bases.size(); ++base) {
+    columns.push_back(OfChart(
+        std::string(kTriangleBaseNames[base].key),
+        [member = bases[base]](const ChartValues& v) { return Drawn(v.triangle.*member); }));
+  }
+  for (std::size_t n = 1; n <= kPinnacleCaptions.size(); ++n) {
+    columns.push_back(OfChart(Numbered(kPinnaclesKey, n), [n](const ChartValues& v) {
       return Drawn(v.triangle.pinnacles[n - 1]);
     }));
   }
-  columns.push_back(
-      OfChart("challenges", [](const ChartValues& v) { return Drawn(v.challenges); }));
+  columns.push_back(OfChart(std::string(kChallengesName.key),
+                            [](const ChartValues& v) { return Drawn(v.challenges); }));
 }
 
 // A cell of a grid the chart shows is its marks as one text, "" when it has none.

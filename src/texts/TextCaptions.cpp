@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "chart/ChartLayout.h"
+#include "chart/ValueRows.h"
 #include "texts/TextKeys.h"
 
-// The only file that knows where the keys' captions come from.
+// The only file that knows where the keys' captions come from: the value rows' table, the
+// chart's other parts as the result page names them, the forecast's table.
 
 namespace numchart {
 namespace {
@@ -15,46 +18,7 @@ struct Caption {
   std::string_view text;
 };
 
-constexpr std::string_view kUnderBirthSurname = " sl.";
-
-// The one-line rows by the chart's own captions; the rest as the chart's parts are called.
-constexpr std::array<Caption, 39> kCaptions{{
-    {"personal_number", kPersonalNumberRow.caption.text},
-    {"complementary_profile", kComplementaryProfileRow.caption.text},
-    {"karmic_sum", kKarmicSumRow.caption.text},
-    {"karma", kKarmaRow.caption.text},
-    {"outer_tarot", kOuterTarotRow.caption.text},
-    {"soul_tarot", kSoulTarotRow.caption.text},
-    {"saturns_cross", kSaturnsCrossRow.caption.text},
-    {"self_realisation", kSelfRealisationRow.caption.text},
-    {"intimate_number", kIntimateNumberRow.caption.text},
-    {"compensating_number", kCompensatingNumberRow.caption.text},
-    {"self_realisation_birth_surname", kSelfRealisationRow.caption.text},
-    {"intimate_number_birth_surname", kIntimateNumberRow.caption.text},
-    {"compensating_number_birth_surname", kCompensatingNumberRow.caption.text},
-    {"weekday", kWeekdayRow.caption.text},
-    {"zodiac", kZodiacRow.caption.text},
-    {"zodiac_element", kZodiacElementRow.caption.text},
-    {"chinese_year", kChineseYearRow.caption.text},
-    {"chinese_year_element", kChineseYearElementRow.caption.text},
-    {"hour", kHourRow.caption.text},
-    {"hour_element", kHourElementRow.caption.text},
-    {"tree", kTreeRow.caption.text},
-    {"plant", kPlantRow.caption.text},
-    {"childhood", kChildhoodRow.caption.text},
-    {"youth", kYouthRow.caption.text},
-    {"maturity", kMaturityRow.caption.text},
-    {"year_of_change", kYearOfChangeRow.caption.text},
-    {"yearly_vibration", kYearlyVibrationRow.caption.text},
-    {"growth_tarot", kGrowthTarotRow.caption.text},
-    {"month_base", "Zaklad mesiaca"},
-    {"day_base", "Zaklad dna"},
-    {"year_base", "Zaklad roka"},
-    {"pinnacles_1", "1. vrchol"},
-    {"pinnacles_2", "2. vrchol"},
-    {"pinnacles_3", "3. vrchol"},
-    {"pinnacles_4", "4. vrchol"},
-    {"challenges", "Uskalia"},
+constexpr std::array<Caption, 3> kForecastCaptions{{
     {"forecast_yearly_vibration", "Prognoza - rocna vibracia"},
     {"forecast_growth_tarot", "Prognoza - tarot rastu"},
     {"forecast_pinnacle", "Prognoza - vrchol"},
@@ -65,29 +29,37 @@ std::string WithoutColon(std::string_view caption) {
   return std::string(caption);
 }
 
+// "life_cycles_<n>", "pinnacles_<n>" and "grid<g>_<digit>" end in their number.
+std::size_t Number(std::string_view name) { return static_cast<std::size_t>(name.back() - '0'); }
+
+std::optional<std::string> NamedCaption(std::string_view name) {
+  if (const ValueRow* row = FindValueRow(name)) return WithoutColon(CaptionOf(*row));
+  for (const ValueName& base : kTriangleBaseNames) {
+    if (base.key == name) return WithoutColon(base.caption);
+  }
+  if (name.starts_with(kPinnaclesKey)) return WithoutColon(kPinnacleCaptions[Number(name) - 1]);
+  if (name == kChallengesName.key) return WithoutColon(kChallengesName.caption);
+  for (const Caption& caption : kForecastCaptions) {
+    if (caption.key == name) return std::string(caption.text);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string TextKeyCaption(std::string_view name) {
-  const auto found = std::find_if(kCaptions.begin(), kCaptions.end(),
-                                  [&](const Caption& caption) { return caption.key == name; });
-  if (found != kCaptions.end()) {
-    std::string caption = WithoutColon(found->text);
-    if (name.ends_with("_birth_surname")) caption += kUnderBirthSurname;
-    return caption;
-  }
   const TextKey* key = FindTextKey(name);
   if (key == nullptr) return std::string(name);
-  // "life_cycles_<n>" and "grid<g>_<digit>": their numbers are their last characters.
   switch (key->rule) {
     case NumberRule::kAfterColon:
-      return std::string(name.substr(name.size() - 1)) + ". zivotny cyklus";
+      return std::to_string(Number(name)) + ". zivotny cyklus";
     case NumberRule::kMarksWithoutZeros:
       return std::string(kDigitGrids.titles[static_cast<std::size_t>(name[4] - '1')]) + ", cislo " +
-             std::string(name.substr(name.size() - 1));
+             std::to_string(Number(name));
     case NumberRule::kLeadingDigits:
       break;
   }
-  return std::string(name);
+  return NamedCaption(name).value_or(std::string(name));
 }
 
 }  // namespace numchart
