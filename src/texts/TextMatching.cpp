@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "texts/EntryOrder.h"
+
 namespace numchart {
 namespace {
 
@@ -86,6 +88,22 @@ std::vector<Interpretation> Interpret(std::span<const ChartTextValue> values, co
                                found.entry->text, found.source, shown.year});
   }
   return interpretations;
+}
+
+std::vector<TextInForce> TextsInForce(const TextSet& own, const TextSet& shipped) {
+  std::vector<TextInForce> inForce;
+  for (const TextEntry& entry : own.Entries()) {
+    if (own.Find(entry.key, entry.value) == &entry) inForce.push_back({&entry, TextSource::kOwn});
+  }
+  for (const TextEntry& entry : shipped.Entries()) {
+    if (shipped.Find(entry.key, entry.value) == &entry && !own.Find(entry.key, entry.value)) {
+      inForce.push_back({&entry, TextSource::kDefault});
+    }
+  }
+  std::stable_sort(inForce.begin(), inForce.end(), [](const TextInForce& a, const TextInForce& b) {
+    return ComesBefore(*a.entry, *b.entry);
+  });
+  return inForce;
 }
 
 }  // namespace numchart

@@ -39,4 +39,13 @@ std::vector<std::string> MatchingValues(NumberRule rule, std::string_view value)
 std::vector<Interpretation> Interpret(std::span<const ChartTextValue> values, const TextSet& own,
                                       const TextSet& shipped);
 
+// A text in force: an own one, or a shipped one no own entry of its key and value hides.
+struct TextInForce {
+  const TextEntry* entry = nullptr;  // in one of the sets given
+  TextSource source = TextSource::kOwn;
+};
+
+// The texts in force in the order of ComesBefore (texts/EntryOrder.h).
+std::vector<TextInForce> TextsInForce(const TextSet& own, const TextSet& shipped);
+
 }  // namespace numchart

@@ -6,12 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
-#include <tuple>
 #include <utility>
 
 #include "texts/EntryChecks.h"
+#include "texts/EntryOrder.h"
 #include "texts/PlainName.h"
-#include "texts/TextKeys.h"
 
 namespace numchart {
 namespace {
@@ -115,12 +114,6 @@ void ReadEntries(const Json& items, TextsFileReading& reading) {
   }
 }
 
-// Digits a value starts with, compared as numbers: "2" before "10".
-auto NaturalOrder(std::string_view value) {
-  const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
-  return std::tuple(digits, value.substr(0, digits), value);
-}
-
 }  // namespace
 
 TextsFileReading ReadTextsFile(std::string_view bytes) {
@@ -140,13 +133,6 @@ TextsFileReading ReadTextsFile(std::string_view bytes) {
   }
   if (json.contains("entries") && json["entries"].is_array()) ReadEntries(json["entries"], reading);
   return reading;
-}
-
-bool ComesBefore(const TextEntry& left, const TextEntry& right) {
-  return std::tuple(TextKeyPosition(left.key), std::string_view(left.key),
-                    NaturalOrder(left.value)) < std::tuple(TextKeyPosition(right.key),
-                                                           std::string_view(right.key),
-                                                           NaturalOrder(right.value));
 }
 
 std::string TextsFileJson(std::vector<TextEntry> entries, std::string_view language) {

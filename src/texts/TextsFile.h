@@ -31,11 +31,8 @@ struct TextsFileReading {
 // The file's entries (each text's CR LF read as a line feed) and what is wrong with it.
 TextsFileReading ReadTextsFile(std::string_view bytes);
 
-// The entries as a texts file: the keys in the order of TextKeys(), each key's values in
-// natural order ("2" before "10"), indented by two blanks, UTF-8, a line break at the end.
+// The entries as a texts file, in the order of ComesBefore, indented by two blanks, UTF-8, a line
+// break at the end.
 std::string TextsFileJson(std::vector<TextEntry> entries, std::string_view language);
-
-// The order TextsFileJson writes entries in.
-bool ComesBefore(const TextEntry& left, const TextEntry& right);
 
 }  // namespace numchart

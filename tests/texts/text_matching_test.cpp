@@ -175,6 +175,29 @@ TEST(TextMatching, TheValueFirstThenItsNumberOwnTextsBeforeShippedOnes) {
   }
 }
 
+// What --list-texts and an export of all texts show: the own texts and the shipped ones they
+// do not hide, in the keys' order, each key's values as numbers.
+TEST(TextMatching, TheTextsInForce) {
+  const TextSet own({Entry("soul_tarot", "7"), Entry("personal_number", "10"),
+                     Entry("personal_number", "7-Skusenost")});
+  const TextSet shipped({Entry("personal_number", "7-Skusenost"), Entry("personal_number", "2"),
+                         Entry("forecast_pinnacle", "9"), Entry("soul_tarot", "7"),
+                         Entry("personal_number", "7")});
+  std::vector<std::tuple<std::string, std::string, TextSource>> listed;
+  for (const TextInForce& text : TextsInForce(own, shipped)) {
+    listed.emplace_back(text.entry->key, text.entry->value, text.source);
+  }
+  const std::vector<std::tuple<std::string, std::string, TextSource>> expected{
+      {"personal_number", "2", TextSource::kDefault},
+      {"personal_number", "7", TextSource::kDefault},
+      {"personal_number", "7-Skusenost", TextSource::kOwn},
+      {"personal_number", "10", TextSource::kOwn},
+      {"soul_tarot", "7", TextSource::kOwn},
+      {"forecast_pinnacle", "9", TextSource::kDefault},
+  };
+  EXPECT_EQ(listed, expected);
+}
+
 // A chart with a few rows, one life cycle, grids 1 and 3 (2 and 4 blanked), a forecast of
 // two years, the second before the first period.
 ChartValues SmallChart() {
