@@ -4,13 +4,12 @@
 #include <functional>
 #include <numeric>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartValues.h"
 #include "chart/ValueRows.h"
+#include "numerology/ForecastColumns.h"
 
 namespace numchart {
 namespace {
@@ -92,31 +91,13 @@ void AddGridColumns(std::vector<Column>& columns) {
   }
 }
 
-std::string OrEmpty(const auto& value) {
-  if (!value) return {};
-  if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, std::string>) {
-    return *value;
-  } else {
-    return std::to_string(*value);
-  }
-}
-
 void AddForecastColumns(std::vector<Column>& columns) {
-  const std::array<std::pair<std::string_view, std::function<std::string(const ForecastYear&)>>, 6>
-      keys{{
-          {"year", [](const ForecastYear& y) { return std::to_string(y.year); }},
-          {"yearly_vibration",
-           [](const ForecastYear& y) { return std::to_string(y.yearlyVibration); }},
-          {"growth_tarot", [](const ForecastYear& y) { return std::to_string(y.growthTarot); }},
-          {"age", [](const ForecastYear& y) { return std::to_string(y.age); }},
-          {"period", [](const ForecastYear& y) { return OrEmpty(y.period); }},
-          {"pinnacle", [](const ForecastYear& y) { return OrEmpty(y.pinnacle); }},
-      }};
   for (std::size_t n = 1; n <= kForecastYears; ++n) {
-    for (const auto& [key, text] : keys) {
-      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(key),
-                         [n, text](const ChartDocument& d) {
-                           return n <= d.forecast.size() ? text(d.forecast[n - 1]) : std::string();
+    for (const ForecastColumn& column : kForecastColumns) {
+      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(column.key),
+                         [n, cell = column.cell](const ChartDocument& d) {
+                           return n <= d.forecast.size() ? CellText(cell(d.forecast[n - 1]), "")
+                                                         : std::string();
                          }});
     }
   }
