@@ -9,13 +9,11 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartValues.h"
 #include "chart/ValueRows.h"
+#include "cli/CsvWriter.h"
 #include "numerology/ForecastColumns.h"
 
 namespace numchart {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
 
 using CellOf = std::function<std::string(const ChartDocument&)>;
 
@@ -128,37 +126,17 @@ const std::vector<Column>& ValueColumns() {
   return columns;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
-std::string Field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-std::string Line(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    line += Field(cells[i]);
-  }
-  return line + std::string(kLineEnd);
-}
-
 }  // namespace
 
 std::string ValuesSpreadsheet(std::span<const RowOutcome> outcomes) {
   std::vector<std::string> header{"row", "file"};
   for (const Column& column : ValueColumns()) header.push_back(column.name);
-  std::string sheet = std::string(kByteOrderMark) + Line(header);
+  std::string sheet = std::string(kUtf8ByteOrderMark) + CsvLine(header);
   for (const RowOutcome& outcome : outcomes) {
     if (!outcome.document) continue;
     std::vector<std::string> cells{std::to_string(outcome.number), outcome.fileName};
     for (const Column& column : ValueColumns()) cells.push_back(column.cell(*outcome.document));
-    sheet += Line(cells);
+    sheet += CsvLine(cells);
   }
   return sheet;
 }
