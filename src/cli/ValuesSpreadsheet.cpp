@@ -11,6 +11,7 @@
 #include "chart/ValueRows.h"
 #include "cli/CsvWriter.h"
 #include "numerology/ForecastColumns.h"
+#include "numerology/LifePeriodsStep.h"
 
 namespace numchart {
 namespace {
@@ -112,7 +113,7 @@ const std::vector<Column>& ValueColumns() {
                        return text ? *text : std::string();
                      }});
     }
-    for (std::size_t n = 1; n <= 4; ++n) {
+    for (std::size_t n = 1; n <= kLifePeriods; ++n) {
       all.push_back({Numbered(kLifeCyclesName.key, n),
                      [n](const ChartDocument& d) { return Nth(d.values.lifeCycles, n); }});
     }

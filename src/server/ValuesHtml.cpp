@@ -1,6 +1,5 @@
 #include "server/ValuesHtml.h"
 
-#include <algorithm>
 #include <array>
 
 #include "chart/ValueRows.h"
