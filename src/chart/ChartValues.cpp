@@ -6,6 +6,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ValueRows.h"
 #include "chart/VisibleCalls.h"
+#include "numerology/LifePeriodsStep.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
@@ -29,7 +30,7 @@ std::string& TriangleText(TriangleValues& triangle, std::size_t point) {
   return *texts[point];
 }
 
-constexpr int kLifeCycles = 4;
+constexpr int kLifeCycles = static_cast<int>(kLifePeriods);
 constexpr int kGrids = static_cast<int>(kDigitGrids.titles.size());
 
 bool At(const Call& call, ChartPoint point) { return call.x == point.x && call.y == point.y; }

@@ -4,19 +4,17 @@
 #include <functional>
 #include <numeric>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartValues.h"
 #include "chart/ValueRows.h"
+#include "cli/CsvWriter.h"
+#include "numerology/ForecastColumns.h"
+#include "numerology/LifePeriodsStep.h"
 
 namespace numchart {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
 
 using CellOf = std::function<std::string(const ChartDocument&)>;
 
@@ -92,31 +90,13 @@ void AddGridColumns(std::vector<Column>& columns) {
   }
 }
 
-std::string OrEmpty(const auto& value) {
-  if (!value) return {};
-  if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, std::string>) {
-    return *value;
-  } else {
-    return std::to_string(*value);
-  }
-}
-
 void AddForecastColumns(std::vector<Column>& columns) {
-  const std::array<std::pair<std::string_view, std::function<std::string(const ForecastYear&)>>, 6>
-      keys{{
-          {"year", [](const ForecastYear& y) { return std::to_string(y.year); }},
-          {"yearly_vibration",
-           [](const ForecastYear& y) { return std::to_string(y.yearlyVibration); }},
-          {"growth_tarot", [](const ForecastYear& y) { return std::to_string(y.growthTarot); }},
-          {"age", [](const ForecastYear& y) { return std::to_string(y.age); }},
-          {"period", [](const ForecastYear& y) { return OrEmpty(y.period); }},
-          {"pinnacle", [](const ForecastYear& y) { return OrEmpty(y.pinnacle); }},
-      }};
   for (std::size_t n = 1; n <= kForecastYears; ++n) {
-    for (const auto& [key, text] : keys) {
-      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(key),
-                         [n, text](const ChartDocument& d) {
-                           return n <= d.forecast.size() ? text(d.forecast[n - 1]) : std::string();
+    for (const ForecastColumn& column : kForecastColumns) {
+      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(column.key),
+                         [n, cell = column.cell](const ChartDocument& d) {
+                           return n <= d.forecast.size() ? CellText(cell(d.forecast[n - 1]), "")
+                                                         : std::string();
                          }});
     }
   }
@@ -133,7 +113,7 @@ const std::vector<Column>& ValueColumns() {
                        return text ? *text : std::string();
                      }});
     }
-    for (std::size_t n = 1; n <= 4; ++n) {
+    for (std::size_t n = 1; n <= kLifePeriods; ++n) {
       all.push_back({Numbered(kLifeCyclesName.key, n),
                      [n](const ChartDocument& d) { return Nth(d.values.lifeCycles, n); }});
     }
@@ -147,37 +127,17 @@ const std::vector<Column>& ValueColumns() {
   return columns;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
-std::string Field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-std::string Line(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    line += Field(cells[i]);
-  }
-  return line + std::string(kLineEnd);
-}
-
 }  // namespace
 
 std::string ValuesSpreadsheet(std::span<const RowOutcome> outcomes) {
   std::vector<std::string> header{"row", "file"};
   for (const Column& column : ValueColumns()) header.push_back(column.name);
-  std::string sheet = std::string(kByteOrderMark) + Line(header);
+  std::string sheet = std::string(kUtf8ByteOrderMark) + CsvLine(header);
   for (const RowOutcome& outcome : outcomes) {
     if (!outcome.document) continue;
     std::vector<std::string> cells{std::to_string(outcome.number), outcome.fileName};
     for (const Column& column : ValueColumns()) cells.push_back(column.cell(*outcome.document));
-    sheet += Line(cells);
+    sheet += CsvLine(cells);
   }
   return sheet;
 }

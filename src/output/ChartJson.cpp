@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <variant>
 
 #include "chart/ValueRows.h"
+#include "numerology/ForecastColumns.h"
 #include "run/FieldTexts.h"
 
 namespace numchart {
@@ -72,15 +74,20 @@ Json ValuesJson(const ChartValues& values) {
   return json;
 }
 
+// A number, a text, or null for nothing.
+struct CellJson {
+  Json operator()(std::monostate) const { return Json(); }
+  Json operator()(std::int32_t number) const { return Json(number); }
+  Json operator()(const std::string& text) const { return Json(text); }
+};
+
 Json ForecastJson(const std::vector<ForecastYear>& forecast) {
   Json json = Json::array();
   for (const ForecastYear& year : forecast) {
-    json.push_back({{"year", year.year},
-                    {"yearly_vibration", year.yearlyVibration},
-                    {"growth_tarot", year.growthTarot},
-                    {"age", year.age},
-                    {"period", year.period ? Json(*year.period) : Json()},
-                    {"pinnacle", year.pinnacle ? Json(*year.pinnacle) : Json()}});
+    Json& entry = json.emplace_back(Json::object());
+    for (const ForecastColumn& column : kForecastColumns) {
+      entry[column.key] = std::visit(CellJson{}, column.cell(year));
+    }
   }
   return json;
 }

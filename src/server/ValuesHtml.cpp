@@ -1,9 +1,9 @@
 #include "server/ValuesHtml.h"
 
-#include <algorithm>
 #include <array>
 
 #include "chart/ValueRows.h"
+#include "numerology/ForecastColumns.h"
 #include "server/GridTable.h"
 #include "server/HtmlPage.h"
 
@@ -62,16 +62,24 @@ std::string Grids(const ChartValues& values) {
   return html + "</div>\n";
 }
 
-std::string OrDash(const std::optional<std::string>& text) {
-  return text ? HtmlEscaped(*text) : "-";
+constexpr std::string_view kNone = "-";
+
+// The year heads its row.
+std::string ForecastRow(const ForecastYear& year) {
+  std::string html = "<tr>";
+  for (std::size_t i = 0; i < kForecastPageColumns.size(); ++i) {
+    const std::string text = HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNone));
+    html += i == 0 ? "<th scope=\"row\">" + text + "</th>" : "<td>" + text + "</td>";
+  }
+  return html + "</tr>\n";
 }
 
-std::string ForecastRow(const ForecastYear& year) {
-  return "<tr><th scope=\"row\">" + std::to_string(year.year) + "</th><td>" +
-         std::to_string(year.age) + "</td><td>" + std::to_string(year.yearlyVibration) +
-         "</td><td>" + std::to_string(year.growthTarot) + "</td><td>" +
-         (year.period ? std::to_string(*year.period) : "-") + "</td><td>" + OrDash(year.pinnacle) +
-         "</td></tr>\n";
+std::string ForecastHead() {
+  std::string html = "<thead><tr>";
+  for (const ForecastColumn& column : kForecastPageColumns) {
+    html += "<th scope=\"col\">" + std::string(column.caption) + "</th>";
+  }
+  return html + "</tr></thead>\n";
 }
 
 }  // namespace
@@ -82,11 +90,9 @@ std::string ValuesSection(const ChartValues& values) {
 
 std::string ForecastTable(std::span<const ForecastYear> forecast) {
   if (forecast.empty()) return "";
-  std::string html =
-      "<table class=\"forecast\">\n<caption>Prognoza na " + std::to_string(forecast.size()) +
-      " rokov</caption>\n<thead><tr><th scope=\"col\">Rok</th><th scope=\"col\">Vek</th>"
-      "<th scope=\"col\">Rocna vibracia</th><th scope=\"col\">Tarot rastu</th>"
-      "<th scope=\"col\">Obdobie</th><th scope=\"col\">Vrchol</th></tr></thead>\n<tbody>\n";
+  std::string html = "<table class=\"forecast\">\n<caption>Prognoza na " +
+                     std::to_string(forecast.size()) + " rokov</caption>\n" + ForecastHead() +
+                     "<tbody>\n";
   for (const ForecastYear& year : forecast) html += ForecastRow(year);
   return html + "</tbody>\n</table>\n";
 }
