@@ -5,26 +5,32 @@
 #include <numeric>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "chart/ChartLayout.h"
 #include "chart/ValueRows.h"
+#include "numerology/ForecastColumns.h"
+#include "numerology/LifePeriodsStep.h"
 
 namespace numchart {
 namespace {
 
 // The spreadsheet's columns that say nothing a text could explain.
 constexpr std::array<std::string_view, 2> kRowsWithoutTexts{"title", "date_stamp"};
-constexpr std::size_t kLifeCycles = 4;
+// The forecast's columns a text explains, in the table's order.
+constexpr std::array<std::string_view, 3> kForecastKeysWithTexts{"yearly_vibration", "growth_tarot",
+                                                                 "pinnacle"};
 
 std::string Numbered(std::string_view key, std::size_t n) {
   return std::string(key) + "_" + std::to_string(n);
 }
 
-KeyColumn OfChart(std::string name, ChartCell cell, NumberRule rule = NumberRule::kLeadingDigits) {
+KeyColumn OfChart(std::string name, ChartValueOf cell,
+                  NumberRule rule = NumberRule::kLeadingDigits) {
   return {{std::move(name), rule}, std::move(cell), {}};
 }
 
-KeyColumn OfYear(std::string name, ForecastCell cell) {
+KeyColumn OfYear(std::string name, YearValueOf cell) {
   return {{std::move(name), NumberRule::kLeadingDigits}, {}, std::move(cell)};
 }
 
@@ -48,7 +54,7 @@ void AddRows(std::vector<KeyColumn>& columns) {
 }
 
 void AddLifeCycles(std::vector<KeyColumn>& columns) {
-  for (std::size_t n = 1; n <= kLifeCycles; ++n) {
+  for (std::size_t n = 1; n <= kLifePeriods; ++n) {
     columns.push_back(OfChart(
         Numbered(kLifeCyclesName.key, n),
         [n](const ChartValues& values) {
@@ -96,15 +102,21 @@ void AddGridCells(std::vector<KeyColumn>& columns) {
   }
 }
 
+// A year's cell as text; nothing for a year before the first period.
 void AddForecast(std::vector<KeyColumn>& columns) {
-  columns.push_back(OfYear("forecast_yearly_vibration", [](const ForecastYear& year) {
-    return std::optional(std::to_string(year.yearlyVibration));
-  }));
-  columns.push_back(OfYear("forecast_growth_tarot", [](const ForecastYear& year) {
-    return std::optional(std::to_string(year.growthTarot));
-  }));
-  columns.push_back(
-      OfYear("forecast_pinnacle", [](const ForecastYear& year) { return year.pinnacle; }));
+  for (const ForecastColumn& column : kForecastColumns) {
+    if (std::find(kForecastKeysWithTexts.begin(), kForecastKeysWithTexts.end(), column.key) ==
+        kForecastKeysWithTexts.end()) {
+      continue;
+    }
+    columns.push_back(OfYear(std::string(kForecastKeyOpening) + std::string(column.key),
+                             [cell = column.cell](const ForecastYear& year) {
+                               const ForecastCell shown = cell(year);
+                               if (std::holds_alternative<std::monostate>(shown))
+                                 return std::optional<std::string>();
+                               return std::optional(CellText(shown, ""));
+                             }));
+  }
 }
 
 }  // namespace

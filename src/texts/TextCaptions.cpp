@@ -1,10 +1,11 @@
-#include <algorithm>
-#include <array>
+#include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "chart/ChartLayout.h"
 #include "chart/ValueRows.h"
+#include "numerology/ForecastColumns.h"
+#include "texts/KeyColumns.h"
 #include "texts/TextKeys.h"
 
 // The only file that knows where the keys' captions come from: the value rows' table, the
@@ -13,16 +14,8 @@
 namespace numchart {
 namespace {
 
-struct Caption {
-  std::string_view key;
-  std::string_view text;
-};
-
-constexpr std::array<Caption, 3> kForecastCaptions{{
-    {"forecast_yearly_vibration", "Prognoza - rocna vibracia"},
-    {"forecast_growth_tarot", "Prognoza - tarot rastu"},
-    {"forecast_pinnacle", "Prognoza - vrchol"},
-}};
+// The forecast's texts are headed as its columns, after the table's title.
+constexpr std::string_view kForecastOpening = "Prognoza - ";
 
 std::string WithoutColon(std::string_view caption) {
   if (caption.ends_with(':')) caption.remove_suffix(1);
@@ -39,8 +32,14 @@ std::optional<std::string> NamedCaption(std::string_view name) {
   }
   if (name.starts_with(kPinnaclesKey)) return WithoutColon(kPinnacleCaptions[Number(name) - 1]);
   if (name == kChallengesName.key) return WithoutColon(kChallengesName.caption);
-  for (const Caption& caption : kForecastCaptions) {
-    if (caption.key == name) return std::string(caption.text);
+  for (const ForecastColumn& column : kForecastColumns) {
+    if (name.substr(0, kForecastKeyOpening.size()) == kForecastKeyOpening &&
+        name.substr(kForecastKeyOpening.size()) == column.key) {
+      std::string caption(column.caption);
+      caption.front() =
+          static_cast<char>(std::tolower(static_cast<unsigned char>(caption.front())));
+      return std::string(kForecastOpening) + caption;
+    }
   }
   return std::nullopt;
 }
