@@ -20,12 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const ChartRequestReading reading = ReadChartRequest(encoded);
   Require(reading.request.has_value() == reading.problem.empty());
   if (!reading.request) return 0;
-  // What a result page links to reads back into the same request.
-  const ChartRequestReading again = ReadChartRequest(ChartQuery(*reading.request, "png"));
-  Require(again.request.has_value());
-  Require(again.request->texts.name == reading.request->texts.name);
-  Require(again.request->texts.day == reading.request->texts.day);
-  Require(again.request->texts.place == reading.request->texts.place);
-  Require(again.request->today == reading.request->today);
+  // The request asks for the format and the day the form names, or for the defaults.
+  const auto format = form.values.find("format");
+  Require(reading.request->format ==
+          (format == form.values.end() ? std::string(kHtmlFormat) : format->second));
+  const auto today = form.values.find("today");
+  Require(reading.request->today == (today == form.values.end() ? "" : today->second));
   return 0;
 }

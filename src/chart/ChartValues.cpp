@@ -4,56 +4,15 @@
 #include <optional>
 
 #include "chart/ChartLayout.h"
+#include "chart/ValueRows.h"
 #include "chart/VisibleCalls.h"
+#include "numerology/LifePeriodsStep.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
 namespace {
 
 using Call = RecordingCanvas::Call;
-
-// What the challenge label says before the challenges.
-constexpr std::string_view kChallengeOpening = "Uskalia: ";
-
-struct RowSlot {
-  std::string_view key;
-  ChartPoint at;
-};
-
-// Where the text of each one-line row starts, in the documents' order.
-constexpr std::array<RowSlot, 31> kRowSlots{{
-    {"title", kTitleLine},
-    {"date_stamp", kDateStamp},
-    {"personal_number", kPersonalNumberRow.textAt},
-    {"complementary_profile", kComplementaryProfileRow.textAt},
-    {"karmic_sum", kKarmicSumRow.textAt},
-    {"karma", kKarmaRow.textAt},
-    {"outer_tarot", kOuterTarotRow.textAt},
-    {"soul_tarot", kSoulTarotRow.textAt},
-    {"saturns_cross", kSaturnsCrossRow.textAt},
-    {"self_realisation", kSelfRealisationRow.textAt},
-    {"intimate_number", kIntimateNumberRow.textAt},
-    {"compensating_number", kCompensatingNumberRow.textAt},
-    {"self_realisation_birth_surname", BirthSurnameTextAt(kSelfRealisationRow)},
-    {"intimate_number_birth_surname", BirthSurnameTextAt(kIntimateNumberRow)},
-    {"compensating_number_birth_surname", BirthSurnameTextAt(kCompensatingNumberRow)},
-    {"weekday", kWeekdayRow.textAt},
-    {"zodiac", kZodiacRow.textAt},
-    {"zodiac_element", kZodiacElementRow.textAt},
-    {"chinese_year", kChineseYearRow.textAt},
-    {"chinese_year_element", kChineseYearElementRow.textAt},
-    {"hour", kHourRow.textAt},
-    {"hour_element", kHourElementRow.textAt},
-    {"hour_element", kHourElementWithoutHour},
-    {"tree", kTreeRow.textAt},
-    {"plant", kPlantRow.textAt},
-    {"childhood", kChildhoodRow.textAt},
-    {"youth", kYouthRow.textAt},
-    {"maturity", kMaturityRow.textAt},
-    {"year_of_change", kYearOfChangeRow.textAt},
-    {"yearly_vibration", kYearlyVibrationRow.textAt},
-    {"growth_tarot", kGrowthTarotRow.textAt},
-}};
 
 // The triangle's texts, each centred on its point: the bases of month, day and year, then
 // the pinnacles P1 to P4.
@@ -71,10 +30,23 @@ std::string& TriangleText(TriangleValues& triangle, std::size_t point) {
   return *texts[point];
 }
 
-constexpr int kLifeCycles = 4;
+constexpr int kLifeCycles = static_cast<int>(kLifePeriods);
 constexpr int kGrids = static_cast<int>(kDigitGrids.titles.size());
 
 bool At(const Call& call, ChartPoint point) { return call.x == point.x && call.y == point.y; }
+
+bool AtRow(const Call& call, const ValueRow& row) {
+  return At(call, row.textAt) || (row.textAtAlone && At(call, *row.textAtAlone));
+}
+
+// The challenges after the label's caption and its space.
+std::string_view Challenges(std::string_view label) {
+  if (label.starts_with(kChallengesName.caption)) {
+    label.remove_prefix(kChallengesName.caption.size());
+    if (label.starts_with(' ')) label.remove_prefix(1);
+  }
+  return label;
+}
 
 bool CentredOn(const Call& call, ChartPoint point) {
   const int width = RecordingCanvas::kCharacterWidth * static_cast<int>(call.text.size());
@@ -131,10 +103,10 @@ class ValueCollector {
 
   void Take(const Call& call) {
     const std::string text = Windows1250ToUtf8(call.text);
-    const auto row = std::find_if(kRowSlots.begin(), kRowSlots.end(),
-                                  [&](const RowSlot& slot) { return At(call, slot.at); });
-    if (row != kRowSlots.end()) {
-      rows_[static_cast<std::size_t>(row - kRowSlots.begin())] = text;
+    const auto row = std::find_if(kValueRows.begin(), kValueRows.end(),
+                                  [&](const ValueRow& value) { return AtRow(call, value); });
+    if (row != kValueRows.end()) {
+      rows_[static_cast<std::size_t>(row - kValueRows.begin())] = text;
       return;
     }
     for (int cycle = 1; cycle <= kLifeCycles; ++cycle) {
@@ -156,16 +128,14 @@ class ValueCollector {
 
   ChartValues Values(std::span<const Call> calls, std::string_view challengeLabel) const {
     ChartValues values;
-    for (std::size_t slot = 0; slot < kRowSlots.size(); ++slot) {
-      if (rows_[slot]) values.rows.push_back({kRowSlots[slot].key, *rows_[slot]});
+    for (std::size_t row = 0; row < kValueRows.size(); ++row) {
+      if (rows_[row]) values.rows.push_back({kValueRows[row].name.key, *rows_[row]});
     }
     for (const auto& cycle : lifeCycles_) {
       if (cycle) values.lifeCycles.push_back(*cycle);
     }
     values.triangle = triangle_;
-    if (challengeLabel.starts_with(kChallengeOpening))
-      challengeLabel.remove_prefix(kChallengeOpening.size());
-    values.challenges = Windows1250ToUtf8(challengeLabel);
+    values.challenges = Windows1250ToUtf8(Challenges(challengeLabel));
     for (int grid = 0; grid < kGrids; ++grid) {
       if (GridShown(calls, grid)) values.grids.push_back(grids_[grid]);
     }
@@ -189,7 +159,7 @@ class ValueCollector {
     return true;
   }
 
-  std::array<std::optional<std::string>, kRowSlots.size()> rows_;
+  std::array<std::optional<std::string>, kValueRows.size()> rows_;
   std::array<std::optional<std::string>, kLifeCycles> lifeCycles_;
   TriangleValues triangle_;
   std::array<GridValues, kGrids> grids_;
@@ -201,17 +171,6 @@ const std::string* ChartValues::Row(std::string_view key) const {
   const auto row = std::find_if(rows.begin(), rows.end(),
                                 [&](const RowValue& value) { return value.key == key; });
   return row == rows.end() ? nullptr : &row->text;
-}
-
-std::span<const std::string_view> RowValueKeys() {
-  static const std::vector<std::string_view> keys = [] {
-    std::vector<std::string_view> unique;
-    for (const RowSlot& slot : kRowSlots) {
-      if (unique.empty() || unique.back() != slot.key) unique.push_back(slot.key);
-    }
-    return unique;
-  }();
-  return keys;
 }
 
 ChartValues ValuesOfChart(std::span<const RecordingCanvas::Call> calls,

@@ -49,7 +49,7 @@ struct TriangleValues {
 };
 
 struct ChartValues {
-  std::vector<RowValue> rows;  // in the order of RowValueKeys
+  std::vector<RowValue> rows;  // in the order of kValueRows
   std::vector<std::string> lifeCycles;
   TriangleValues triangle;
   std::string challenges;         // as the label lists them after "Uskalia: "
@@ -58,9 +58,6 @@ struct ChartValues {
   // The row's text, or nothing when the chart does not show it.
   const std::string* Row(std::string_view key) const;
 };
-
-// The keys of the one-line rows, from the title to the growth tarot.
-std::span<const std::string_view> RowValueKeys();
 
 // The values of a chart from the drawing calls of its run and its challenge label
 // ("Uskalia: 4,1,3,3"), both windows-1250.

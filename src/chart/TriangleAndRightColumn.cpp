@@ -1,8 +1,11 @@
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "chart/ChartWalk.h"
+#include "numerology/LifePeriodsStep.h"
 #include "numerology/Reductions.h"
+#include "numerology/YearlyNumbers.h"
 #include "records/Bytes.h"
 #include "records/HeaderDate.h"
 #include "records/RecordTags.h"
@@ -44,42 +47,36 @@ std::string ChallengeLabel(const TriangleBases& b) {
   return label;
 }
 
-std::string ReducedPair(std::int32_t earlier, std::int32_t later) {
-  return Decimal(earlier) + "," + Decimal(later);
+// The number of the year before the chart's and of the chart's: "4,5".
+std::string LastYearAndThis(const ChartWalk& walk,
+                            std::int32_t (*number)(std::int32_t, std::int32_t, std::int32_t)) {
+  const std::int32_t year = walk.inputs.currentYear;
+  return Decimal(number(walk.day, walk.month, WrappedSum(year, -1))) + "," +
+         Decimal(number(walk.day, walk.month, year));
 }
 
 }  // namespace
 
 void DrawYearlyVibration(ChartWalk& walk) {
-  const std::int32_t sum = WrappedSum(walk.day, walk.month, walk.inputs.currentYear);
-  walk.Text(kYearlyVibrationRow.textAt,
-            ReducedPair(ReduceToDigit(WrappedSum(sum, -1)), ReduceToDigit(sum)));
+  walk.Text(kYearlyVibrationRow.textAt, LastYearAndThis(walk, YearlyVibration));
 }
 
 void DrawGrowthTarot(ChartWalk& walk) {
-  const std::int32_t sum = WrappedSum(walk.inputs.currentYear, walk.day, walk.month);
-  walk.Text(kGrowthTarotRow.textAt, ReducedPair(ReduceTo22(WrappedSum(sum, -1)), ReduceTo22(sum)));
+  walk.Text(kGrowthTarotRow.textAt, LastYearAndThis(walk, GrowthTarot));
 }
 
-// The "." record is found past the "]" record, beyond the dots of the header.
 void DrawYearOfChangeAndPeriods(ChartWalk& walk) {
-  WorkBuffer& buffer = walk.buffer();
-  buffer.SetCursor(0);
-  if (!walk.Find(tag::kChineseYear) || !walk.Find(tag::kYearOfChange)) return;
-  const std::int32_t firstPeriodEnd = buffer.ReadNumber();
+  const std::optional<LifePeriodRecords> records = ReadLifePeriods(walk.buffer());
+  if (!records) return;
+  const std::int32_t firstPeriodEnd = records->firstPeriodEnd;
   walk.Text(kYearOfChangeRow.textAt, "r." + Decimal(WrappedSum(walk.year, firstPeriodEnd)) + ", " +
                                          Decimal(firstPeriodEnd) + "r.");
-  for (int period = 1; period <= 4; ++period) {
-    if (!walk.Find(tag::kLifePeriod)) return;
-    const std::int32_t age = buffer.ReadNumber();
-    buffer.ReadByte();
-    const std::int32_t raw = buffer.ReadNumber();
-    buffer.ReadByte();
-    const std::int32_t pinnacle = buffer.ReadNumber();
-    std::string text = Decimal(period) + ". od r." + Decimal(WrappedSum(walk.year, age)) + " - " +
-                       Decimal(age) + "r.: " + Decimal(pinnacle);
-    if (raw != pinnacle) text += tag::kRawOpen + Decimal(raw) + tag::kRawClose;
-    walk.Text(LifeCycleLineAt(period), text);
+  for (std::size_t i = 0; i < records->periods.size(); ++i) {
+    const LifePeriodRecord& period = records->periods[i];
+    const int number = static_cast<int>(i) + 1;
+    walk.Text(LifeCycleLineAt(number), Decimal(number) + ". od r." +
+                                           Decimal(WrappedSum(walk.year, period.age)) + " - " +
+                                           Decimal(period.age) + "r.: " + PinnacleText(period));
   }
 }
 

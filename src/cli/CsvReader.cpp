@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
+#include "cli/CsvWriter.h"
+
 namespace numchart {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class CsvScanner {
  public:
@@ -75,7 +75,7 @@ class CsvScanner {
 }  // namespace
 
 std::vector<CsvRecord> ReadCsv(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   return CsvScanner(text).Records();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/BatchTable.h"
+#include "cli/CsvWriter.h"
 
 namespace numchart {
 namespace {
@@ -29,14 +30,6 @@ std::string LineEscaped(const std::string& text) {
   return escaped;
 }
 
-// RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 // The texts of a person in the batch file's column order, the note last.
 std::array<std::string, kPersonFieldCount + 1> Columns(const PersonEntry& entry) {
   std::array<std::string, kPersonFieldCount + 1> columns;
@@ -54,15 +47,11 @@ std::string PersonLine(const Person& person) {
 }
 
 std::string PersonsCsv(const std::vector<Person>& persons) {
-  std::string csv;
-  for (std::size_t i = 0; i < kPersonFieldCount; ++i) csv += std::string(kFields[i].key) + ",";
-  csv += std::string(kNoteColumn) + "\r\n";
-  for (const Person& person : persons) {
-    std::string row;
-    for (const std::string& column : Columns(person.entry)) row += CsvField(column) + ",";
-    row.back() = '\r';
-    csv += row + '\n';
-  }
+  std::array<std::string, kPersonFieldCount + 1> header;
+  for (std::size_t i = 0; i < kPersonFieldCount; ++i) header[i] = kFields[i].key;
+  header.back() = kNoteColumn;
+  std::string csv = CsvLine(header);
+  for (const Person& person : persons) csv += CsvLine(Columns(person.entry));
   return csv;
 }
 

@@ -4,18 +4,17 @@
 #include <functional>
 #include <numeric>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartValues.h"
+#include "chart/ValueRows.h"
+#include "cli/CsvWriter.h"
+#include "numerology/ForecastColumns.h"
+#include "numerology/LifePeriodsStep.h"
 
 namespace numchart {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
 
 using CellOf = std::function<std::string(const ChartDocument&)>;
 
@@ -41,13 +40,15 @@ const GridValues* GridTitled(const ChartValues& values, std::string_view title) 
 }
 
 void AddTriangleColumns(std::vector<Column>& columns) {
-  columns.push_back(
-      {"month_base", [](const ChartDocument& d) { return d.values.triangle.monthBase; }});
-  columns.push_back({"day_base", [](const ChartDocument& d) { return d.values.triangle.dayBase; }});
-  columns.push_back(
-      {"year_base", [](const ChartDocument& d) { return d.values.triangle.yearBase; }});
-  for (std::size_t n = 1; n <= 4; ++n) {
-    columns.push_back({Numbered("pinnacles", n), [n](const ChartDocument& d) {
+  const std::array<std::string TriangleValues::*, 3> bases{
+      &TriangleValues::monthBase, &TriangleValues::dayBase, &TriangleValues::yearBase};
+  for (std::size_t base = 0; base < bases.size(); ++base) {
+    columns.push_back(
+        {std::string(kTriangleBaseNames[base].key),
+         [member = bases[base]](const ChartDocument& d) { return d.values.triangle.*member; }});
+  }
+  for (std::size_t n = 1; n <= kPinnacleCaptions.size(); ++n) {
+    columns.push_back({Numbered(kPinnaclesKey, n), [n](const ChartDocument& d) {
                          return Nth(d.values.triangle.pinnacles, n);
                        }});
   }
@@ -89,31 +90,13 @@ void AddGridColumns(std::vector<Column>& columns) {
   }
 }
 
-std::string OrEmpty(const auto& value) {
-  if (!value) return {};
-  if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, std::string>) {
-    return *value;
-  } else {
-    return std::to_string(*value);
-  }
-}
-
 void AddForecastColumns(std::vector<Column>& columns) {
-  const std::array<std::pair<std::string_view, std::function<std::string(const ForecastYear&)>>, 6>
-      keys{{
-          {"year", [](const ForecastYear& y) { return std::to_string(y.year); }},
-          {"yearly_vibration",
-           [](const ForecastYear& y) { return std::to_string(y.yearlyVibration); }},
-          {"growth_tarot", [](const ForecastYear& y) { return std::to_string(y.growthTarot); }},
-          {"age", [](const ForecastYear& y) { return std::to_string(y.age); }},
-          {"period", [](const ForecastYear& y) { return OrEmpty(y.period); }},
-          {"pinnacle", [](const ForecastYear& y) { return OrEmpty(y.pinnacle); }},
-      }};
   for (std::size_t n = 1; n <= kForecastYears; ++n) {
-    for (const auto& [key, text] : keys) {
-      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(key),
-                         [n, text](const ChartDocument& d) {
-                           return n <= d.forecast.size() ? text(d.forecast[n - 1]) : std::string();
+    for (const ForecastColumn& column : kForecastColumns) {
+      columns.push_back({"forecast_" + std::to_string(n) + "_" + std::string(column.key),
+                         [n, cell = column.cell](const ChartDocument& d) {
+                           return n <= d.forecast.size() ? CellText(cell(d.forecast[n - 1]), "")
+                                                         : std::string();
                          }});
     }
   }
@@ -123,18 +106,20 @@ void AddForecastColumns(std::vector<Column>& columns) {
 const std::vector<Column>& ValueColumns() {
   static const std::vector<Column> columns = [] {
     std::vector<Column> all;
-    for (const std::string_view key : RowValueKeys()) {
+    for (const ValueRow& row : kValueRows) {
+      const std::string_view key = row.name.key;
       all.push_back({std::string(key), [key](const ChartDocument& d) {
                        const std::string* text = d.values.Row(key);
                        return text ? *text : std::string();
                      }});
     }
-    for (std::size_t n = 1; n <= 4; ++n) {
-      all.push_back({Numbered("life_cycles", n),
+    for (std::size_t n = 1; n <= kLifePeriods; ++n) {
+      all.push_back({Numbered(kLifeCyclesName.key, n),
                      [n](const ChartDocument& d) { return Nth(d.values.lifeCycles, n); }});
     }
     AddTriangleColumns(all);
-    all.push_back({"challenges", [](const ChartDocument& d) { return d.values.challenges; }});
+    all.push_back({std::string(kChallengesName.key),
+                   [](const ChartDocument& d) { return d.values.challenges; }});
     AddGridColumns(all);
     AddForecastColumns(all);
     return all;
@@ -142,37 +127,17 @@ const std::vector<Column>& ValueColumns() {
   return columns;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes, its quotes doubled.
-std::string Field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-std::string Line(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    line += Field(cells[i]);
-  }
-  return line + std::string(kLineEnd);
-}
-
 }  // namespace
 
 std::string ValuesSpreadsheet(std::span<const RowOutcome> outcomes) {
   std::vector<std::string> header{"row", "file"};
   for (const Column& column : ValueColumns()) header.push_back(column.name);
-  std::string sheet = std::string(kByteOrderMark) + Line(header);
+  std::string sheet = std::string(kUtf8ByteOrderMark) + CsvLine(header);
   for (const RowOutcome& outcome : outcomes) {
     if (!outcome.document) continue;
     std::vector<std::string> cells{std::to_string(outcome.number), outcome.fileName};
     for (const Column& column : ValueColumns()) cells.push_back(column.cell(*outcome.document));
-    sheet += Line(cells);
+    sheet += CsvLine(cells);
   }
   return sheet;
 }

@@ -16,6 +16,24 @@ std::string PeriodRecord(std::int32_t age, std::int32_t raw) {
          tag::kRawClose + Decimal(ReduceToDigit(raw)) + tag::kEnd;
 }
 
+// Moves past the tag, or leaves the cursor where it was.
+bool Find(WorkBuffer& buffer, unsigned char tag) {
+  const std::int32_t start = buffer.Cursor();
+  if (buffer.SkipTo(tag)) return true;
+  buffer.SetCursor(start);
+  return false;
+}
+
+LifePeriodRecord ReadPeriod(WorkBuffer& buffer) {
+  LifePeriodRecord period;
+  period.age = buffer.ReadNumber();
+  buffer.ReadByte();
+  period.rawPinnacle = buffer.ReadNumber();
+  buffer.ReadByte();
+  period.pinnacle = buffer.ReadNumber();
+  return period;
+}
+
 }  // namespace
 
 void LifePeriodsStep(RunContext& context) {
@@ -38,6 +56,25 @@ void LifePeriodsStep(RunContext& context) {
                     PeriodRecord(WrappedSum(firstPeriodEnd, 9), second) +
                     PeriodRecord(WrappedSum(firstPeriodEnd, 18), third) +
                     PeriodRecord(WrappedSum(firstPeriodEnd, 27), fourth));
+}
+
+std::string PinnacleText(const LifePeriodRecord& period) {
+  std::string text = Decimal(period.pinnacle);
+  if (period.rawPinnacle != period.pinnacle) {
+    text += tag::kRawOpen + Decimal(period.rawPinnacle) + tag::kRawClose;
+  }
+  return text;
+}
+
+std::optional<LifePeriodRecords> ReadLifePeriods(WorkBuffer& buffer) {
+  buffer.SetCursor(0);
+  if (!Find(buffer, tag::kChineseYear) || !Find(buffer, tag::kYearOfChange)) return std::nullopt;
+  LifePeriodRecords records;
+  records.firstPeriodEnd = buffer.ReadNumber();
+  while (records.periods.size() < kLifePeriods && Find(buffer, tag::kLifePeriod)) {
+    records.periods.push_back(ReadPeriod(buffer));
+  }
+  return records;
 }
 
 }  // namespace numchart

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <variant>
 
+#include "chart/ValueRows.h"
+#include "numerology/ForecastColumns.h"
 #include "run/FieldTexts.h"
 
 namespace numchart {
@@ -60,26 +63,31 @@ Json GridJson(const GridValues& grid) {
 Json ValuesJson(const ChartValues& values) {
   Json json = Json::object();
   for (const RowValue& row : values.rows) json[row.key] = row.text;
-  json["life_cycles"] = values.lifeCycles;
-  json["triangle"] = {{"month_base", values.triangle.monthBase},
-                      {"day_base", values.triangle.dayBase},
-                      {"year_base", values.triangle.yearBase},
-                      {"pinnacles", values.triangle.pinnacles}};
-  json["challenges"] = values.challenges;
-  json["grids"] = Json::array();
-  for (const GridValues& grid : values.grids) json["grids"].push_back(GridJson(grid));
+  json[kLifeCyclesName.key] = values.lifeCycles;
+  json[kTriangleName.key] = {{kTriangleBaseNames[0].key, values.triangle.monthBase},
+                             {kTriangleBaseNames[1].key, values.triangle.dayBase},
+                             {kTriangleBaseNames[2].key, values.triangle.yearBase},
+                             {kPinnaclesKey, values.triangle.pinnacles}};
+  json[kChallengesName.key] = values.challenges;
+  Json& grids = json[kGridsName.key] = Json::array();
+  for (const GridValues& grid : values.grids) grids.push_back(GridJson(grid));
   return json;
 }
+
+// A number, a text, or null for nothing.
+struct CellJson {
+  Json operator()(std::monostate) const { return Json(); }
+  Json operator()(std::int32_t number) const { return Json(number); }
+  Json operator()(const std::string& text) const { return Json(text); }
+};
 
 Json ForecastJson(const std::vector<ForecastYear>& forecast) {
   Json json = Json::array();
   for (const ForecastYear& year : forecast) {
-    json.push_back({{"year", year.year},
-                    {"yearly_vibration", year.yearlyVibration},
-                    {"growth_tarot", year.growthTarot},
-                    {"age", year.age},
-                    {"period", year.period ? Json(*year.period) : Json()},
-                    {"pinnacle", year.pinnacle ? Json(*year.pinnacle) : Json()}});
+    Json& entry = json.emplace_back(Json::object());
+    for (const ForecastColumn& column : kForecastColumns) {
+      entry[column.key] = std::visit(CellJson{}, column.cell(year));
+    }
   }
   return json;
 }

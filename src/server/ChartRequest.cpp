@@ -1,10 +1,7 @@
 #include "server/ChartRequest.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <QUrl>
-#include <array>
 
 #include "server/FormDecoding.h"
 
@@ -15,22 +12,6 @@ std::optional<std::string> ValueOf(const DecodedForm& form, std::string_view key
   const auto found = form.values.find(key);
   if (found == form.values.end()) return std::nullopt;
   return found->second;
-}
-
-void AppendPair(std::string& query, std::string_view key, const std::string& value) {
-  if (!query.empty()) query += '&';
-  const QByteArray encoded = QUrl::toPercentEncoding(
-      QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-  query.append(key).append("=").append(encoded.constData(),
-                                       static_cast<std::size_t>(encoded.size()));
-}
-
-std::string FieldsQuery(const FieldTexts& texts) {
-  std::string query;
-  for (const FieldSpec& field : kFields) {
-    if (IsGiven(texts, field)) AppendPair(query, field.key, TextOf(texts, field));
-  }
-  return query;
 }
 
 bool IsIsoDate(const std::string& text) {
@@ -54,13 +35,6 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
     return {std::nullopt, "Datum today ma tvar YYYY-MM-DD!"};
   }
   return {request, ""};
-}
-
-std::string ChartQuery(const ChartRequest& request, std::string_view format) {
-  std::string query = FieldsQuery(request.texts);
-  if (!request.today.empty()) AppendPair(query, "today", request.today);
-  AppendPair(query, "format", std::string(format));
-  return query;
 }
 
 Today TodayOfRequest(const ChartRequest& request) {

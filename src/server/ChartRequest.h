@@ -31,9 +31,6 @@ struct ChartRequestReading {
 // that is not YYYY-MM-DD is a problem.
 ChartRequestReading ReadChartRequest(std::string_view encoded);
 
-// The request as a query string, every value percent-encoded, the format replaced.
-std::string ChartQuery(const ChartRequest& request, std::string_view format);
-
 // The date a request names, or the server's date for none.
 Today TodayOfRequest(const ChartRequest& request);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chart/ValueRows.h"
 #include "server/HtmlPage.h"
 
 namespace numchart {
@@ -18,7 +19,8 @@ std::string DigitCell(const GridValues& grid, int digit) {
   }
   std::string html = "<td>" + HtmlEscaped(marks);
   if (const int red = grid.red[digit - 1]; red > 0) {
-    html += " <span class=\"red\">(" + std::to_string(red) + " cervene)</span>";
+    html += " <span class=\"red\">(" + std::to_string(red) + " " + std::string(kRedMarksCaption) +
+            ")</span>";
   }
   return html + "</td>";
 }
@@ -36,18 +38,18 @@ std::string Cells(const GridValues& grid) {
 // The sums in the chart's order: the columns', the rows', the diagonals'.
 std::string Sums(const GridSums& sums) {
   const std::array<std::pair<std::string_view, const std::string*>, 8> lines{{
-      {"1-2-3", &sums.columns[0]},
-      {"4-5-6", &sums.columns[1]},
-      {"7-8-9", &sums.columns[2]},
-      {"3-6-9", &sums.rows[0]},
-      {"2-5-8", &sums.rows[1]},
-      {"1-4-7", &sums.rows[2]},
-      {"1-5-9", &sums.diagonals[0]},
-      {"3-5-7", &sums.diagonals[1]},
+      {kColumnSumCaptions[0], &sums.columns[0]},
+      {kColumnSumCaptions[1], &sums.columns[1]},
+      {kColumnSumCaptions[2], &sums.columns[2]},
+      {kRowSumCaptions[0], &sums.rows[0]},
+      {kRowSumCaptions[1], &sums.rows[1]},
+      {kRowSumCaptions[2], &sums.rows[2]},
+      {kDiagonalSumCaptions[0], &sums.diagonals[0]},
+      {kDiagonalSumCaptions[1], &sums.diagonals[1]},
   }};
   std::string html = "<dl class=\"sums\">\n";
   for (const auto& [line, sum] : lines) {
-    html += "<div><dt>" + std::string(line) + ":</dt><dd>" + HtmlEscaped(*sum) + "</dd></div>\n";
+    html += "<div><dt>" + std::string(line) + "</dt><dd>" + HtmlEscaped(*sum) + "</dd></div>\n";
   }
   return html + "</dl>\n";
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/ChartValues.h"
+#include "chart/ValueRows.h"
 #include "run/Run.h"
 #include "support/RecordingFrontEnd.h"
 
@@ -105,6 +106,25 @@ TEST_F(ChartValuesTest, TheWorkedExamplesGrids) {
                     false,
                     {}};
   EXPECT_EQ(values.grids[3], fourth);
+}
+
+// Each row once, each with a caption, and no two rows read at one place of the chart.
+TEST(ValueRowsTest, EveryRowOnceWithItsCaptionAndPlace) {
+  for (std::size_t i = 0; i < kValueRows.size(); ++i) {
+    const ValueRow& row = kValueRows[i];
+    EXPECT_TRUE(row.name.caption.ends_with(':')) << row.name.key;
+    EXPECT_EQ(FindValueRow(row.name.key), &row);
+    for (std::size_t j = i + 1; j < kValueRows.size(); ++j) {
+      const ValueRow& other = kValueRows[j];
+      EXPECT_NE(row.name.key, other.name.key);
+      EXPECT_FALSE(row.textAt.x == other.textAt.x && row.textAt.y == other.textAt.y)
+          << row.name.key << " " << other.name.key;
+    }
+  }
+  EXPECT_EQ(FindValueRow("life_cycles"), nullptr);
+  EXPECT_EQ(CaptionOf(*FindValueRow("self_realisation")), "Cislo sebarealizacie:");
+  EXPECT_EQ(CaptionOf(*FindValueRow("compensating_number_birth_surname")),
+            "Kompenzujuce cislo sl.:");
 }
 
 // What the blanking erases is no value; without an hour its element stands at the hour's x.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The JSON documents of numchart-cli --json and of the batch's --format json validate
-against docs/chart-values.schema.json (draft 2020-12), the one schema under docs/, and the
-schema refuses documents that break it.
+against docs/chart-values.schema.json (draft 2020-12), and the schema refuses documents
+that break it.
 
     chart_json_schema_test.py NUMCHART_CLI DOCS_DIRECTORY WORK_DIRECTORY
 """
@@ -59,10 +59,7 @@ def main():
     cli, docs, work = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
-    schemas = sorted(docs.rglob("*.schema.json"))
-    if [path.name for path in schemas] != ["chart-values.schema.json"]:
-        fail(f"docs/ should hold the one schema chart-values.schema.json: {schemas}")
-    schema = json.loads(schemas[0].read_text(encoding="utf-8"))
+    schema = json.loads((docs / "chart-values.schema.json").read_text(encoding="utf-8"))
     jsonschema.Draft202012Validator.check_schema(schema)
     validator = jsonschema.Draft202012Validator(schema)
 

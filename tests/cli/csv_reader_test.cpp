@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CsvReader.h"
+#include "cli/CsvWriter.h"
 
 namespace numchart {
 namespace {
@@ -49,6 +50,15 @@ TEST(CsvReaderTest, SplitsRecordsAndFields) {
   for (const auto& c : cases) {
     EXPECT_EQ(ReadCsv(c.text), c.records) << c.what;
   }
+}
+
+// What the writer quotes, the reader takes back unchanged; a plain field stays unquoted.
+TEST(CsvReaderTest, ReadsBackWhatTheWriterWrote) {
+  const CsvRecord record{"plain", "Bratislava, SK", "say \"hi\"", "one\r\ntwo\nthree\r", "", "x"};
+  const std::string line = CsvLine(record);
+  EXPECT_EQ(line, "plain,\"Bratislava, SK\",\"say \"\"hi\"\"\",\"one\r\ntwo\nthree\r\",,x\r\n");
+  EXPECT_EQ(ReadCsv(std::string(kUtf8ByteOrderMark) + line + CsvLine(record)),
+            Records({record, record}));
 }
 
 TEST(CsvReaderTest, AnUnclosedQuoteIsAnErrorNamingItsLine) {

@@ -52,5 +52,47 @@ TEST(LifePeriodsTest, DateSumsAsLargeAsTheStreamHoldsWrapAround) {
   }
 }
 
+// The reader takes back what the step wrote, the "." record found past the "]" record.
+TEST(LifePeriodsTest, ReadsBackItsRecords) {
+  RunContext context =
+      testing::ContextWithHeader("7.3.1968# JAN NOVAK #\r\n!7(34)#\r\n] 9-Opica,zem(+) #");
+  context.values.birthDay = 7;
+  context.values.birthMonth = 3;
+  context.values.birthYear = 1968;
+  LifePeriodsStep(context);
+  const std::optional<LifePeriodRecords> read = ReadLifePeriods(context.buffer);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->firstPeriodEnd, 29);
+  const std::vector<LifePeriodRecord> periods{{29, 10, 1}, {38, 31, 4}, {47, 5, 5}, {56, 27, 9}};
+  EXPECT_EQ(read->periods, periods);
+  std::vector<std::string> pinnacles;
+  for (const LifePeriodRecord& period : read->periods) pinnacles.push_back(PinnacleText(period));
+  EXPECT_EQ(pinnacles, (std::vector<std::string>{"1(10)", "4(31)", "5", "9(27)"}));
+}
+
+// Streams that did not come from a run: the records are searched for in order, a "." record
+// before the "]" record is not the year of change, and a missing ":" record ends the periods.
+TEST(LifePeriodsTest, ReadsWhatAStreamHolds) {
+  const struct {
+    const char* stream;
+    std::optional<std::size_t> periods;
+  } cases[] = {
+      {"7.3.1968# A #\r\n.29#\r\n:29(10)1#", std::nullopt},
+      {"7.3.1968# A #\r\n] x #\r\n:29(10)1#", std::nullopt},
+      {"7.3.1968# A #\r\n] x #\r\n.29#", 0},
+      {"7.3.1968# A #\r\n] x #\r\n.29#\r\n:29(10)1#\r\n:38(31)4#", 2},
+      {"7.3.1968# A #\r\n] x #\r\n.29#\r\n:1(1)1#\r\n:2(2)2#\r\n:3(3)3#\r\n:4(4)4#\r\n:5(5)5#", 4},
+  };
+  for (const auto& c : cases) {
+    WorkBuffer buffer;
+    buffer.Assign(c.stream);
+    const std::optional<LifePeriodRecords> read = ReadLifePeriods(buffer);
+    ASSERT_EQ(read.has_value(), c.periods.has_value()) << c.stream;
+    if (read) {
+      EXPECT_EQ(read->periods.size(), *c.periods) << c.stream;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numchart

@@ -4,11 +4,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,13 +16,19 @@
 #include "records/RecordFiles.h"
 #include "records/Records.h"
 #include "run/Run.h"
+#include "support/FileTestSupport.h"
 #include "support/RecordingFrontEnd.h"
 
 namespace numchart {
 namespace {
 
+using testing::FreshTestDirectory;
+using testing::ReadWholeFile;
 using testing::RecordingFrontEnd;
+using testing::ScopedFileSizeLimit;
+using testing::ScopedTmpfs;
 using testing::WorkedExampleFields;
+using testing::WriteTestFile;
 
 namespace fs = std::filesystem;
 
@@ -38,50 +42,16 @@ RunFields WorkedExample() {
   return fields;
 }
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Lowers the largest file this process may write; a longer write fails with EFBIG instead
-// of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*savedHandler_)(int) = SIG_DFL;
-};
-
 class RunFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::current_path() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A tmpfs left mounted by a run that was killed would keep the directory from going.
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    ::umount2((fs::current_path() / test / "work").c_str(), MNT_DETACH);
+    dir_ = FreshTestDirectory();
     work_ = dir_ / "work";
-    ::umount2(work_.c_str(), MNT_DETACH);  // left over when an earlier run was killed
-    fs::remove_all(dir_);
     fs::create_directories(work_);
     fs::create_directories(dir_ / "outside");
-  }
-  void TearDown() override {
-    if (mounted_) ::umount2(work_.c_str(), MNT_DETACH);
   }
 
   RunResult RunIn(const fs::path& directory) {
@@ -112,34 +82,29 @@ class RunFaultsTest : public ::testing::Test {
     }
   }
 
-  bool MountTmpfs(unsigned long flags, const char* options) {
-    mounted_ = ::mount("tmpfs", work_.c_str(), "tmpfs", flags, options) == 0;
-    return mounted_;
-  }
-
   fs::path dir_;
   fs::path work_;
-  bool mounted_ = false;
   RunContext context_;
   RecordingFrontEnd frontEnd_;
 };
 
 TEST_F(RunFaultsTest, DirectoriesThatCannotHoldFiles) {
-  WriteWhole(dir_ / "plain", kPrecious);
+  WriteTestFile(dir_ / "plain", kPrecious);
   for (const fs::path& directory : {dir_ / "missing" / "deeper", dir_ / "plain"}) {
     SCOPED_TRACE(directory.string());
     ExpectFileErrorIn(directory);
     ExpectChartIn(work_);
   }
-  EXPECT_EQ(ReadWhole(dir_ / "plain"), kPrecious);
+  EXPECT_EQ(ReadWholeFile(dir_ / "plain"), kPrecious);
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
 TEST_F(RunFaultsTest, AReadOnlyDirectory) {
-  if (!MountTmpfs(MS_RDONLY, "size=64k")) GTEST_SKIP() << "mounting is not allowed here";
-  ExpectFileErrorIn(work_);
-  ASSERT_EQ(::umount2(work_.c_str(), 0), 0);
-  mounted_ = false;
+  {
+    const ScopedTmpfs readOnly(work_, "size=64k", MS_RDONLY);
+    if (readOnly.error() != 0) GTEST_SKIP() << "mounting is not allowed here";
+    ExpectFileErrorIn(work_);
+  }
   ExpectChartIn(work_);
 }
 
@@ -152,7 +117,8 @@ TEST_F(RunFaultsTest, TheDirectoryRemovedBetweenRunsAndMadeAgain) {
 }
 
 TEST_F(RunFaultsTest, AFullDisk) {
-  if (!MountTmpfs(0, "size=16k")) GTEST_SKIP() << "mounting is not allowed here";
+  const ScopedTmpfs small(work_, "size=16k");
+  if (small.error() != 0) GTEST_SKIP() << "mounting is not allowed here";
   {
     std::ofstream filler(work_ / "filler", std::ios::binary);
     const std::string block(4096, 'x');
@@ -165,7 +131,7 @@ TEST_F(RunFaultsTest, AFullDisk) {
 
 TEST_F(RunFaultsTest, AWriteCutShortByTheFileSizeLimit) {
   {
-    const FileSizeLimit limit(64);  // the names and the hour fit, the stream does not
+    const ScopedFileSizeLimit limit(64);  // the names and the hour fit, the stream does not
     try {
       RunIn(work_);
       ADD_FAILURE() << "no FileError";
@@ -183,9 +149,9 @@ TEST_F(RunFaultsTest, ADirectoryAtTheNameOfAShortLivedFile) {
   for (const char* name : kShortLivedFiles) {
     SCOPED_TRACE(name);
     fs::create_directory(work_ / name);
-    WriteWhole(work_ / name / "kept", kPrecious);
+    WriteTestFile(work_ / name / "kept", kPrecious);
     ExpectFileErrorIn(work_);
-    EXPECT_EQ(ReadWhole(work_ / name / "kept"), kPrecious);
+    EXPECT_EQ(ReadWholeFile(work_ / name / "kept"), kPrecious);
     fs::remove_all(work_ / name);
     ExpectChartIn(work_);
   }
@@ -209,7 +175,7 @@ constexpr PlantCase kPlants[] = {
 TEST_F(RunFaultsTest, PlantedLinksAtTheNamesLeaveTheirTargetsAlone) {
   const fs::path precious = dir_ / "outside" / "precious";
   const fs::path nowhere = dir_ / "outside" / "nowhere";
-  WriteWhole(precious, kPrecious);
+  WriteTestFile(precious, kPrecious);
   for (const PlantCase& c : kPlants) {
     for (const char* name : kShortLivedFiles) {
       SCOPED_TRACE(std::string(c.what) + " at " + name);
@@ -232,7 +198,7 @@ TEST_F(RunFaultsTest, PlantedLinksAtTheNamesLeaveTheirTargetsAlone) {
           break;
       }
       ExpectChartIn(work_);
-      EXPECT_EQ(ReadWhole(precious), kPrecious);
+      EXPECT_EQ(ReadWholeFile(precious), kPrecious);
       EXPECT_EQ(fs::hard_link_count(precious), 1u);
       EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
       EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "outside"), {}), 1);
@@ -242,7 +208,7 @@ TEST_F(RunFaultsTest, PlantedLinksAtTheNamesLeaveTheirTargetsAlone) {
 
 TEST(CliFaultsTest, ATemporaryDirectoryThatCannotHoldFilesIsAnInputOutputError) {
   const fs::path plainFile = fs::current_path() / "plain-file";
-  WriteWhole(plainFile, kPrecious);
+  WriteTestFile(plainFile, kPrecious);
   for (const std::string& tmpdir : {std::string("/nonexistent/numchart-tmp"), plainFile.string()}) {
     SCOPED_TRACE(tmpdir);
     const auto outcome = testing::RunCliProcess(
@@ -252,7 +218,7 @@ TEST(CliFaultsTest, ATemporaryDirectoryThatCannotHoldFilesIsAnInputOutputError) 
     EXPECT_NE(outcome.err.find(tmpdir), std::string::npos) << outcome.err;
     EXPECT_TRUE(outcome.out.empty());
   }
-  EXPECT_EQ(ReadWhole(plainFile), kPrecious);
+  EXPECT_EQ(ReadWholeFile(plainFile), kPrecious);
 }
 
 }  // namespace

@@ -88,21 +88,5 @@ TEST(ChartRequestTest, TodayMustBeAnIsoDate) {
   }
 }
 
-TEST(ChartRequestTest, QueryReadsBackIntoTheSameRequest) {
-  ChartRequest request;
-  request.texts.day = "07";
-  request.texts.name = "J\xC3\xA1n & <Nov\xC3\xA1k>+";
-  request.texts.place = "a=b?c#d";
-  request.today = "2025-03-07";
-  const ChartRequestReading reading = ReadChartRequest(ChartQuery(request, "pdf"));
-  ASSERT_TRUE(reading.request) << reading.problem;
-  EXPECT_EQ(reading.request->texts.day, request.texts.day);
-  EXPECT_EQ(reading.request->texts.month, std::nullopt);
-  EXPECT_EQ(reading.request->texts.name, request.texts.name);
-  EXPECT_EQ(reading.request->texts.place, request.texts.place);
-  EXPECT_EQ(reading.request->today, request.today);
-  EXPECT_EQ(reading.request->format, "pdf");
-}
-
 }  // namespace
 }  // namespace numchart

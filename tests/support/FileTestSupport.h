@@ -76,11 +76,12 @@ class ScopedCurrentPath {
   std::filesystem::path previous_;
 };
 
-// A small tmpfs to fill up; mounting it needs the right to do so.
+// A small tmpfs to fill up, or read-only with MS_RDONLY; mounting it needs the right to do so.
 class ScopedTmpfs {
  public:
-  ScopedTmpfs(const std::filesystem::path& directory, const char* options) : directory_(directory) {
-    if (::mount("tmpfs", directory.c_str(), "tmpfs", 0, options) != 0) error_ = errno;
+  ScopedTmpfs(const std::filesystem::path& directory, const char* options, unsigned long flags = 0)
+      : directory_(directory) {
+    if (::mount("tmpfs", directory.c_str(), "tmpfs", flags, options) != 0) error_ = errno;
   }
   ~ScopedTmpfs() {
     if (error_ == 0) ::umount(directory_.c_str());

@@ -1,0 +1,42 @@
+#include "texts/TextKeys.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "texts/KeyColumns.h"
+
+namespace numchart {
+namespace {
+
+const std::unordered_map<std::string_view, std::size_t>& PositionsByName() {
+  static const std::unordered_map<std::string_view, std::size_t> positions = [] {
+    std::unordered_map<std::string_view, std::size_t> byName;
+    const std::span<const TextKey> keys = TextKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) byName.emplace(keys[i].name, i);
+    return byName;
+  }();
+  return positions;
+}
+
+}  // namespace
+
+std::span<const TextKey> TextKeys() {
+  static const std::vector<TextKey> keys = [] {
+    std::vector<TextKey> all;
+    for (const KeyColumn& column : KeyColumns()) all.push_back(column.key);
+    return all;
+  }();
+  return keys;
+}
+
+const TextKey* FindTextKey(std::string_view name) {
+  const std::size_t position = TextKeyPosition(name);
+  return position < TextKeys().size() ? &TextKeys()[position] : nullptr;
+}
+
+std::size_t TextKeyPosition(std::string_view name) {
+  const auto found = PositionsByName().find(name);
+  return found == PositionsByName().end() ? TextKeys().size() : found->second;
+}
+
+}  // namespace numchart

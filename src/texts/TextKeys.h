@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace numchart {
+
+// How the number of a chart's value is found when no text is written for the value itself.
+enum class NumberRule {
+  kLeadingDigits,      // "7(34)", "7-Skusenost", "7 - r.1978" -> "7"
+  kAfterColon,         // a life cycle: "1. od r.1997 - 29r.: 1(10)" -> "1(10)", then "1"
+  kMarksWithoutZeros,  // a grid cell: "110" -> "11"
+};
+
+struct TextKey {
+  std::string name;
+  NumberRule rule = NumberRule::kLeadingDigits;
+};
+
+// The keys texts are written for, in the order of the values spreadsheet's columns (rows,
+// life cycles, triangle, challenges, grid cells), then the forecast's three keys that every
+// year of it shares: yearly vibration, growth tarot, pinnacle.
+std::span<const TextKey> TextKeys();
+
+// The key of that name, or nothing when texts are not written for it.
+const TextKey* FindTextKey(std::string_view name);
+
+// Where the key stands in TextKeys(); past the end for an unknown key.
+std::size_t TextKeyPosition(std::string_view name);
+
+// What the key is called for a reader, Slovak without diacritics ("Osobnostne cislo").
+std::string TextKeyCaption(std::string_view name);
+
+}  // namespace numchart
