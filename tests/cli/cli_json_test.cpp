@@ -57,8 +57,9 @@ TEST(CliJsonTest, TheWorkedExamplesTextsOfTheShippedSet) {
   const CliOutcome outcome =
       RunCliProcess(With(kWorkedExample, {"--today", "2025-03-07", "--json", "-"}));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json document = nlohmann::json::parse(outcome.out);
   std::vector<std::string> found;
-  for (const auto& text : nlohmann::json::parse(outcome.out).at("interpretations")) {
+  for (const auto& text : document.at("interpretations")) {
     EXPECT_FALSE(text.at("text").get<std::string>().empty());
     found.push_back(text.at("key").get<std::string>() + " [" + text.at("value").get<std::string>() +
                     "] [" + text.at("matched").get<std::string>() + "] " +
