@@ -127,13 +127,15 @@ Interpretation Text(std::string key, std::string value, std::string title, std::
           TextSource::kDefault, year};
 }
 
-// Each text under its value: the title when it has one, paragraphs as paragraphs, a line
-// break kept; a grid's under the grid, the forecast's under its table year by year.
+// Each text under its value: the title when it has one, paragraphs as paragraphs (a line
+// of blanks parts them too, none is empty), a line break kept; a grid's under the grid, the
+// forecast's under its table year by year.
 TEST(ValuesHtmlTest, EachTextUnderItsValue) {
   ChartValues values = Values();
   values.challenges = "4,1,3,3";
   const std::vector<Interpretation> texts{
-      Text("personal_number", "7-Skusenost", "Skusenost", "Prvy odsek.\n\nDruhy\nriadok."),
+      Text("personal_number", "7-Skusenost", "Skusenost",
+           "\nPrvy odsek.\n \t\n\nDruhy\nriadok.\n\n"),
       Text("life_cycles_2", "2 28-36", "", "Cyklus dvojky."),
       Text("pinnacles_4", "9", "Vrchol", "Vrchol devat."),
       Text("challenges", "4,1,3,3", "", "Uskalia styri."),
