@@ -14,6 +14,7 @@
 #include "cli/BatchPool.h"
 #include "cli/BatchSummary.h"
 #include "cli/CliErrors.h"
+#include "cli/CliTexts.h"
 #include "cli/CsvReader.h"
 #include "cli/OutDir.h"
 #include "cli/ProgressBar.h"
@@ -111,6 +112,7 @@ int RunBatch(const CliOptions& options, int& argc, char** argv) {
   settings.keepDocuments = !options.valuesPath.empty();
   settings.overwrite = options.overwrite;
   settings.today = TodayOption(options.today);
+  if (settings.json || settings.keepDocuments) settings.texts = TextsForRun(options);
   const int jobs = JobsOption(options.jobs);
   const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);
   settings.numberDigits = NumberDigits(rows.size());

@@ -11,6 +11,7 @@
 #include "output/ChartFileWriter.h"
 #include "output/ChartJson.h"
 #include "run/Today.h"
+#include "texts/TextLibrary.h"
 
 namespace numchart {
 
@@ -21,6 +22,7 @@ struct BatchSettings {
   bool keepDocuments = false;  // for the spreadsheet of values
   bool overwrite = false;
   Today today;
+  TextLibrary texts;     // for the JSON documents
   int numberDigits = 4;  // of the row numbers in the file names
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/CliTexts.h"
 #include "output/ChartJson.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
@@ -33,8 +34,8 @@ void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat>
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
   if (!options.jsonPath.empty()) {
-    WriteOutput(options.jsonPath,
-                ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages)));
+    WriteOutput(options.jsonPath, ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(),
+                                                          messages, TextsForRun(options))));
   }
   if (chartFormat) {
     WriteChartFile(

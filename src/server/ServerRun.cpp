@@ -16,6 +16,7 @@
 #include "painting/Background.h"
 #include "server/HttpServer.h"
 #include "server/ServerOptions.h"
+#include "texts/ShippedTexts.h"
 
 namespace numchart {
 namespace {
@@ -39,6 +40,13 @@ void RaiseDescriptorLimit() {
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
   limit.rlim_cur = limit.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// The shipped set alone; without it the pages and documents go without texts.
+TextLibrary SiteTexts() {
+  ShippedTexts shipped = LoadShippedTexts();
+  for (const std::string& problem : shipped.problems) std::cerr << problem << '\n';
+  return {TextSet(), std::move(shipped.texts)};
 }
 
 // The signals that end the server are taken by sigwait below, on no other thread.
@@ -69,7 +77,7 @@ int Serve(const ServerOptions& options, int& argc, char** argv) {
   const std::filesystem::path parent = ShortLivedParent();
   { const ShortLivedDirectory probe(parent); }
   const ServerSettings settings = SettingsOf(options);
-  HttpServer server(settings, {MakeBackground(), parent});
+  HttpServer server(settings, {MakeBackground(), parent, SiteTexts()});
   std::cerr << "numchart-server pocuva na http://" << AddressText(options.address, server.port())
             << "/ (" << settings.workers << " vlakna na horoskopy)" << std::endl;
   int received = 0;
