@@ -10,6 +10,7 @@
 #include "cli/BatchTable.h"
 #include "output/ChartFileWriter.h"
 #include "output/ChartJson.h"
+#include "output/ClientReport.h"
 #include "run/Today.h"
 
 namespace numchart {
@@ -18,6 +19,9 @@ struct BatchSettings {
   std::filesystem::path outDir;
   ChartFormat format = ChartFormat::kJpeg;
   bool json = false;           // each row writes its JSON document instead of a chart file
+  bool report = false;         // each row writes its client report instead of a chart file
+  TextLibrary texts;           // for the reports
+  ReportHeader header;         // of the reports
   bool keepDocuments = false;  // for the spreadsheet of values
   bool overwrite = false;
   Today today;
