@@ -33,7 +33,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kBatchOnlyOptions{"--out-dir", "--format", "--jobs",
                                                             "--overwrite", "--values"};
 constexpr std::string_view kJsonFormat = "json";
-constexpr std::array<std::string_view, 2> kSharedOptions{"--batch", "--today"};
+constexpr std::string_view kReportFormat = "report";
+constexpr std::array<std::string_view, 3> kSharedOptions{"--batch", "--today", "--practitioner"};
 constexpr int kMostJobs = 256;
 constexpr int kFewestNumberDigits = 4;
 
@@ -54,13 +55,14 @@ void CheckOptionsBelongTogether(const CliOptions& options) {
   if (options.outDir.empty()) throw UsageError("Volba --batch chce aj --out-dir!");
 }
 
-// A chart format, or the JSON document for "json".
+// A chart format, the JSON document for "json", the client report for "report".
 void SetFormatOption(const std::string& text, BatchSettings& settings) {
   if (text.empty()) return;
   settings.json = text == kJsonFormat;
-  if (settings.json) return;
+  settings.report = text == kReportFormat;
+  if (settings.json || settings.report) return;
   const auto format = ChartFormatNamed(text);
-  if (!format) throw UsageError("Volba --format berie jpg, png, pdf, svg alebo json!");
+  if (!format) throw UsageError("Volba --format berie jpg, png, pdf, svg, json alebo report!");
   settings.format = *format;
 }
 
@@ -112,7 +114,10 @@ int RunBatch(const CliOptions& options, int& argc, char** argv) {
   settings.keepDocuments = !options.valuesPath.empty();
   settings.overwrite = options.overwrite;
   settings.today = TodayOption(options.today);
-  if (settings.json || settings.keepDocuments) settings.texts = TextsForRun(options);
+  if (settings.json || settings.report || settings.keepDocuments) {
+    settings.texts = TextsForRun(options);
+  }
+  settings.header.lines = options.practitioner;
   const int jobs = JobsOption(options.jobs);
   const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);
   settings.numberDigits = NumberDigits(rows.size());

@@ -15,11 +15,11 @@ bool AsksForBatch(const CliOptions& options);
 // FileError when the file cannot be read or is no CSV.
 std::vector<BatchRow> ReadBatchRows(const std::string& path);
 
-// numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json]
-// [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite]: one chart (or JSON
-// document) a row, the spreadsheet of their values, the summary on standard error.
-// Returns the exit status; throws UsageError, and FileError when the file cannot be read
-// or the directory not made or written.
+// numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json|report]
+// [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite] [--practitioner TEXT]...:
+// one chart (or JSON document, or client report) a row, the spreadsheet of their values, the
+// summary on standard error. Returns the exit status; throws UsageError, and FileError when the
+// file cannot be read or the directory not made or written.
 int RunBatch(const CliOptions& options, int& argc, char** argv);
 
 }  // namespace numchart

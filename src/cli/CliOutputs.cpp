@@ -6,6 +6,7 @@
 
 #include "cli/CliTexts.h"
 #include "output/ChartJson.h"
+#include "output/ClientReport.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
 
@@ -33,14 +34,21 @@ void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat>
   WriteOutput(options.bufferPath, result.finalBuffer);
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
+  // Read once: the own texts may come from a file or the register.
+  const bool needsTexts = !options.jsonPath.empty() || !options.reportPath.empty();
+  const TextLibrary texts = needsTexts ? TextsForRun(options) : TextLibrary{};
   if (!options.jsonPath.empty()) {
-    WriteOutput(options.jsonPath, ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(),
-                                                          messages, TextsForRun(options))));
+    WriteOutput(options.jsonPath,
+                ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages, texts)));
   }
-  if (chartFormat) {
-    WriteChartFile(
-        {frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label), result.forecast},
-        options.outputPath, *chartFormat);
+  const ChartDrawing chart{frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label),
+                           result.forecast};
+  if (chartFormat) WriteChartFile(chart, options.outputPath, *chartFormat);
+  if (!options.reportPath.empty()) {
+    const QByteArray report = ClientReportPdf(chart, ValuesOfChart(frontEnd.Calls(), result.label),
+                                              texts, ReportHeader{options.practitioner});
+    if (report.isEmpty()) throw FileError(FileErrorText(options.reportPath, "zapisat", ""));
+    WriteOutput(options.reportPath, {report.constData(), static_cast<std::size_t>(report.size())});
   }
 }
 
