@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/ChartValues.h"
+#include "comparison/ComparisonJson.h"
 #include "run/Run.h"
+#include "support/FileTestSupport.h"
 #include "support/RecordingFrontEnd.h"
 #include "texts/TextKeys.h"
 
@@ -231,6 +234,36 @@ TEST(PairTexts, OwnThenShippedForThePairExactly) {
       {"pair_life_cycles_2", "4-4", "shipped cycle", "default"},
   };
   EXPECT_EQ(found, expected);
+}
+
+// The object as written, against the schema in docs/ (checked by python3-jsonschema).
+TEST(ComparisonJson, TheSchemaTakesIt) {
+  const RunOfChart first = ChartOf(testing::WorkedExampleFields());
+  const RunOfChart second = ChartOf(Partner());
+  TextLibrary library;
+  const Comparison probe =
+      Compare({first.values, first.forecast}, {second.values, second.forecast}, library);
+  library.own = TextSet({Entry("pair_personal_number", *PairValue(probe.rows[0]), "own")});
+  const nlohmann::ordered_json json = ComparisonJson(
+      Compare({first.values, first.forecast}, {second.values, second.forecast}, library));
+
+  ASSERT_EQ(json["interpretations"].size(), 1u);
+  EXPECT_EQ(json["interpretations"][0]["source"], "own");
+  EXPECT_EQ(json["rows"][0]["key"], "personal_number");
+  EXPECT_EQ(json["forecast"][0]["ages"], nlohmann::ordered_json::array({57, 35}));
+  for (const auto& row : json["rows"]) {
+    if (row["key"] == "self_realisation_birth_surname") {
+      EXPECT_TRUE(row["sum"].is_null());
+    }
+  }
+
+  const std::filesystem::path file = testing::FreshTestDirectory() / "comparison.json";
+  testing::WriteTestFile(file, json.dump(2));
+  const std::string command = "/usr/bin/python3 '" NUMCHART_SOURCE_DIR
+                              "/tests/comparison/comparison_schema_check.py' '" NUMCHART_SOURCE_DIR
+                              "/docs' '" +
+                              file.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace
