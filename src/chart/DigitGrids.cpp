@@ -1,7 +1,7 @@
 #include "chart/DigitGrids.h"
 
 #include "chart/ChartLayout.h"
-#include "numerology/Reductions.h"
+#include "chart/GridSumRule.h"
 #include "records/Bytes.h"
 #include "records/RecordTags.h"
 #include "records/Records.h"
@@ -29,34 +29,28 @@ void DrawMarks(const GridDrawing& grid, bool withColourRule) {
   }
 }
 
-std::string SumText(std::int64_t sum) {
-  const auto value = static_cast<std::int32_t>(sum);
-  const std::int32_t reduced = ReduceToDigit(value);
-  return reduced == value ? Decimal(value)
-                          : Decimal(reduced) + tag::kRawOpen + Decimal(value) + tag::kRawClose;
-}
-
 void DrawSums(const GridDrawing& grid) {
-  const auto c = [&](int digit) { return std::int64_t{grid.counts.Count(digit)}; };
-  // Exactly two 2s weigh 22 and exactly two 4s weigh 44.
-  const std::int64_t w2 = c(2) == 2 ? 22 : 2 * c(2);
-  const std::int64_t w4 = c(4) == 2 ? 44 : 4 * c(4);
+  std::array<std::int64_t, 10> copies{};
+  for (int digit = 1; digit <= 9; ++digit) {
+    copies[static_cast<std::size_t>(digit)] = grid.counts.Count(digit);
+  }
+  const GridSums sums = GridSumsOf(copies);
   const int x = grid.originX;
   const struct {
     ChartPoint at;
-    std::int64_t sum;
-  } sums[] = {
-      {kDigitGrids.ColumnSumAt(x, 0), c(1) + w2 + 3 * c(3)},
-      {kDigitGrids.ColumnSumAt(x, 1), w4 + 5 * c(5) + 6 * c(6)},
-      {kDigitGrids.ColumnSumAt(x, 2), 7 * c(7) + 8 * c(8) + 9 * c(9)},
-      {kDigitGrids.RowSumAt(x, 0), 3 * c(3) + 6 * c(6) + 9 * c(9)},
-      {kDigitGrids.RowSumAt(x, 1), w2 + 5 * c(5) + 8 * c(8)},
-      {kDigitGrids.RowSumAt(x, 2), c(1) + w4 + 7 * c(7)},
-      {kDigitGrids.DiagonalSumAt(x, 0), c(1) + 5 * c(5) + 9 * c(9)},
-      {kDigitGrids.DiagonalSumAt(x, 1), 3 * c(3) + 5 * c(5) + 7 * c(7)},
+    const std::string& text;
+  } placed[] = {
+      {kDigitGrids.ColumnSumAt(x, 0), sums.columns[0]},
+      {kDigitGrids.ColumnSumAt(x, 1), sums.columns[1]},
+      {kDigitGrids.ColumnSumAt(x, 2), sums.columns[2]},
+      {kDigitGrids.RowSumAt(x, 0), sums.rows[0]},
+      {kDigitGrids.RowSumAt(x, 1), sums.rows[1]},
+      {kDigitGrids.RowSumAt(x, 2), sums.rows[2]},
+      {kDigitGrids.DiagonalSumAt(x, 0), sums.diagonals[0]},
+      {kDigitGrids.DiagonalSumAt(x, 1), sums.diagonals[1]},
   };
   grid.canvas.SetFontColor(kBlack);
-  for (const auto& s : sums) grid.canvas.TextOut(s.at.x, s.at.y, SumText(s.sum));
+  for (const auto& sum : placed) grid.canvas.TextOut(sum.at.x, sum.at.y, sum.text);
 }
 
 // Both diagonals, the middle row and the middle column, without the 22 and 44 weights.

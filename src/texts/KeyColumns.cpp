@@ -119,6 +119,17 @@ void AddForecast(std::vector<KeyColumn>& columns) {
   }
 }
 
+// The texts on two persons' numbers: one key for each key of the chart but the grid cells.
+void AddPairs(std::vector<KeyColumn>& columns) {
+  std::vector<KeyColumn> pairs;
+  for (const KeyColumn& column : columns) {
+    if (!column.ofChart || column.key.rule == NumberRule::kMarksWithoutZeros) continue;
+    pairs.push_back(
+        {{std::string(kPairKeyOpening) + column.key.name, NumberRule::kWholeValue}, {}, {}});
+  }
+  columns.insert(columns.end(), pairs.begin(), pairs.end());
+}
+
 }  // namespace
 
 const std::vector<KeyColumn>& KeyColumns() {
@@ -129,6 +140,7 @@ const std::vector<KeyColumn>& KeyColumns() {
     AddTriangleAndChallenges(all);
     AddGridCells(all);
     AddForecast(all);
+    AddPairs(all);
     return all;
   }();
   return columns;

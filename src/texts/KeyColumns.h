@@ -14,7 +14,7 @@ namespace numchart {
 
 // The one table of the keys: each with where a chart's value under it comes from, nothing
 // where the chart does not show it. A key of the chart reads the chart's values, a key of the
-// forecast one year of it.
+// forecast one year of it; a key of two persons' numbers has neither.
 using ChartValueOf = std::function<std::optional<std::string>(const ChartValues&)>;
 using YearValueOf = std::function<std::optional<std::string>(const ForecastYear&)>;
 

@@ -16,6 +16,8 @@ namespace {
 
 // The forecast's texts are headed as its columns, after the table's title.
 constexpr std::string_view kForecastOpening = "Prognoza - ";
+// Two persons' texts are headed as the row they compare, after this.
+constexpr std::string_view kPairOpening = "Partneri - ";
 
 std::string WithoutColon(std::string_view caption) {
   if (caption.ends_with(':')) caption.remove_suffix(1);
@@ -55,6 +57,8 @@ std::string TextKeyCaption(std::string_view name) {
     case NumberRule::kMarksWithoutZeros:
       return std::string(kDigitGrids.titles[static_cast<std::size_t>(name[4] - '1')]) + ", cislo " +
              std::to_string(Number(name));
+    case NumberRule::kWholeValue:
+      return std::string(kPairOpening) + TextKeyCaption(name.substr(kPairKeyOpening.size()));
     case NumberRule::kLeadingDigits:
       break;
   }

@@ -11,6 +11,7 @@ enum class NumberRule {
   kLeadingDigits,      // "7(34)", "7-Skusenost", "7 - r.1978" -> "7"
   kAfterColon,         // a life cycle: "1. od r.1997 - 29r.: 1(10)" -> "1(10)", then "1"
   kMarksWithoutZeros,  // a grid cell: "110" -> "11"
+  kWholeValue,         // two persons' numbers, "4-7": only as they are
 };
 
 struct TextKey {
@@ -20,8 +21,12 @@ struct TextKey {
 
 // The keys texts are written for, in the order of the values spreadsheet's columns (rows,
 // life cycles, triangle, challenges, grid cells), then the forecast's three keys that every
-// year of it shares: yearly vibration, growth tarot, pinnacle.
+// year of it shares: yearly vibration, growth tarot, pinnacle; then the keys of the texts on
+// two persons' numbers under a row of their charts (every key of the chart but the grid
+// cells), each the row's key after kPairKeyOpening.
 std::span<const TextKey> TextKeys();
+
+inline constexpr std::string_view kPairKeyOpening = "pair_";
 
 // The key of that name, or nothing when texts are not written for it.
 const TextKey* FindTextKey(std::string_view name);

@@ -74,6 +74,8 @@ std::vector<std::string> MatchingValues(NumberRule rule, std::string_view value)
       AddDistinct(values, std::move(marks));
       break;
     }
+    case NumberRule::kWholeValue:
+      break;
   }
   return values;
 }

@@ -31,7 +31,8 @@ struct Interpretation {
 
 // The values an entry may have to apply to a chart's value, best first: the value itself,
 // then its number by the key's rule ("7(34)" -> "7"; a life cycle's "...: 1(10)" -> "1(10)",
-// "1"; a grid cell's "110" -> "11"). An empty value only ever matches itself.
+// "1"; a grid cell's "110" -> "11"; two persons' "4-7" only itself). An empty value only
+// ever matches itself.
 std::vector<std::string> MatchingValues(NumberRule rule, std::string_view value);
 
 // The text for each value that has one, in the values' order: the practitioner's own

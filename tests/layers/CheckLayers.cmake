@@ -10,13 +10,17 @@ set(layers_chart records numerology Cina chart)
 set(layers_painting records numerology Cina chart painting)
 set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
-set(layers_output records numerology Cina chart painting run texts output)
-set(layers_offscreen records numerology Cina chart painting run texts output offscreen)
-set(layers_register records numerology Cina chart painting run texts output register)
+set(layers_comparison records numerology Cina chart texts comparison)
+set(layers_output records numerology Cina chart painting run texts comparison output)
+set(layers_offscreen records numerology Cina chart painting run texts comparison output offscreen)
+set(layers_register records numerology Cina chart painting run texts comparison output register)
 # The front ends stand side by side: none includes another.
-set(layers_window records numerology Cina chart painting run texts output register window)
-set(layers_cli records numerology Cina chart painting run texts output offscreen register cli)
-set(layers_server records numerology Cina chart painting run texts output offscreen server)
+set(layers_window records numerology Cina chart painting run texts comparison
+  output register window)
+set(layers_cli records numerology Cina chart painting run texts comparison
+  output offscreen register cli)
+set(layers_server records numerology Cina chart painting run texts comparison
+  output offscreen server)
 # The calculation and the walk over the stream stay free of Qt.
 set(qt_free_layers records numerology Cina chart)
 

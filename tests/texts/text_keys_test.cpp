@@ -32,17 +32,24 @@ TEST(TextKeys, TheSpreadsheetsColumnsWithoutThoseNoTextExplainsThenTheForecasts)
       "row|file|title|date_stamp|grid\\d_(title|red_\\d|column_sums_\\d|row_sums_\\d|"
       "diagonal_sums_\\d)|forecast_\\d+_.*");
   std::vector<std::string> expected;
+  std::vector<std::string> pairs;
   for (const std::string& column : SpreadsheetColumns()) {
-    if (!std::regex_match(column, withoutTexts)) expected.push_back(column);
+    if (std::regex_match(column, withoutTexts)) continue;
+    expected.push_back(column);
+    if (!std::regex_match(column, std::regex("grid\\d_\\d"))) pairs.push_back("pair_" + column);
   }
   expected.insert(expected.end(),
                   {"forecast_yearly_vibration", "forecast_growth_tarot", "forecast_pinnacle"});
+  expected.insert(expected.end(), pairs.begin(), pairs.end());
   std::vector<std::string> keys;
   for (const TextKey& key : TextKeys()) keys.push_back(key.name);
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(FindTextKey("grid4_9")->rule, NumberRule::kMarksWithoutZeros);
   EXPECT_EQ(FindTextKey("life_cycles_4")->rule, NumberRule::kAfterColon);
+  EXPECT_EQ(FindTextKey("pair_life_cycles_4")->rule, NumberRule::kWholeValue);
   EXPECT_EQ(FindTextKey("grid4_title"), nullptr);
+  EXPECT_EQ(FindTextKey("pair_grid2_1"), nullptr);
+  EXPECT_EQ(FindTextKey("pair_forecast_pinnacle"), nullptr);
   EXPECT_EQ(TextKeyPosition("personal_number"), 0u);
   EXPECT_EQ(TextKeyPosition("xyz"), TextKeys().size());
 }
@@ -68,6 +75,8 @@ TEST(TextKeys, Captions) {
   EXPECT_EQ(TextKeyCaption("intimate_number_birth_surname"), "Intimne cislo sl.");
   EXPECT_EQ(TextKeyCaption("life_cycles_2"), "2. zivotny cyklus");
   EXPECT_EQ(TextKeyCaption("grid4_7"), "3. za slobodna, cislo 7");
+  EXPECT_EQ(TextKeyCaption("pair_personal_number"), "Partneri - Osobnostne cislo");
+  EXPECT_EQ(TextKeyCaption("pair_life_cycles_2"), "Partneri - 2. zivotny cyklus");
 }
 
 // The build tree keeps the shipped set where the installed program finds it.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "chart/ChartValues.h"
+
+namespace numchart {
+
+// What the grid of two persons is called where it is shown.
+inline constexpr std::string_view kCombinedGridTitle = "Spolocna mriezka";
+
+// The grid of both persons: in each digit's cell the copies of the digit of both full grids
+// (grid 2), then the zero marks of both, with the sums of a grid with sums and no red marks.
+// A person whose chart does not show the full grid adds no marks.
+GridValues CombinedGrid(const ChartValues& first, const ChartValues& second);
+
+}  // namespace numchart
