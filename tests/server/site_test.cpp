@@ -13,6 +13,7 @@
 
 #include "painting/Background.h"
 #include "run/FieldTable.h"
+#include "texts/ShippedTexts.h"
 
 namespace numchart {
 namespace {
@@ -23,7 +24,7 @@ class SiteTest : public ::testing::Test {
     directory_ = std::filesystem::current_path() / "short-lived";
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
-    settings_ = {MakeBackground(), directory_};
+    settings_ = {MakeBackground(), directory_, {{}, LoadShippedTexts().texts}};
   }
   void TearDown() override {
     // Every run's private directory is gone once its answer is made.
