@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/CliProcess.h"
@@ -245,6 +251,49 @@ TEST_F(CliTextsTest, ReadingARegisterNotThereYetMakesNothing) {
   chart.insert(chart.end(), {"--json", "-"});
   EXPECT_EQ(Cli(chart).status, 0);
   EXPECT_FALSE(fs::exists(fs::path(register_).parent_path()));
+}
+
+TEST_F(CliTextsTest, AnImportKilledAtAnyMomentLeavesAllOrNothing) {
+  constexpr int kEntries = 5000;
+  std::string entries;
+  for (int value = 1; value <= kEntries; ++value) {
+    entries += (value == 1 ? "" : ",") +
+               Entry("forecast_yearly_vibration", std::to_string(value), std::string(1500, 'x'));
+  }
+  const std::string many = File("many.json", TextsFile(entries));
+  const fs::path wal = register_ + "-wal";
+  for (const int afterWalMs : {0, 20, 60, 150, 400, 5000}) {
+    fs::remove_all(fs::path(register_).parent_path());
+    ASSERT_EQ(
+        Cli({"--import-texts", File("one.json", TextsFile(Entry("tree", "4", "Prvý.")))}).status,
+        0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::execl(NUMCHART_CLI_PATH, "numchart-cli", "--register", register_.c_str(), "--import-texts",
+              many.c_str(), nullptr);
+      ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      std::error_code error;
+      if (fs::file_size(wal, error) > 4096) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterWalMs));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const CliOutcome listed = Cli({"--list-texts", "forecast_yearly_vibration"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::size_t own = 0;
+    for (const std::string& line : Lines(listed.out)) own += line.find("\town\t") != line.npos;
+    EXPECT_TRUE(own == 0 || own == kEntries) << own << " after " << afterWalMs << " ms";
+    EXPECT_TRUE(WIFSIGNALED(status) || own == kEntries) << "an import that ended stored all";
+    std::cout << "killed " << afterWalMs
+              << " ms after its log grew: " << (WIFSIGNALED(status) ? "killed" : "finished") << ", "
+              << own << " entries stored\n";
+  }
 }
 
 TEST_F(CliTextsTest, RefusesOptionsThatDoNotBelong) {
