@@ -47,6 +47,8 @@ endfunction()
 function(numchart_suite_filter out)
   set(patterns)
   foreach(source IN LISTS ARGN)
+    # A suite added to the file configures again, so its filter never misses it.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${source} text)
     string(REGEX MATCHALL "(TEST|TEST_F)\\([ \n]*[A-Za-z0-9_]+" plain "${text}")
     foreach(match IN LISTS plain)
@@ -77,9 +79,21 @@ function(numchart_add_test name)
   target_sources(${ARG_GROUP} PRIVATE ${ARG_SOURCES})
   numchart_suite_filter(filter ${ARG_SOURCES})
   add_test(NAME ${name} COMMAND $<TARGET_FILE:${ARG_GROUP}> --gtest_filter=${filter})
+  set_property(GLOBAL APPEND PROPERTY numchart_filters_of_${ARG_GROUP} ${filter})
   set_tests_properties(${name} PROPERTIES
     LABELS ${ARG_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
     TIMEOUT 300)
+endfunction()
+
+# After every test file is added: each group's tests run exactly once under the file filters.
+function(numchart_check_test_filters)
+  foreach(group IN LISTS ARGN)
+    get_property(filters GLOBAL PROPERTY numchart_filters_of_${group})
+    add_test(NAME ${group}_filters
+      COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_test_filters.py
+        $<TARGET_FILE:${group}> ${filters})
+    set_tests_properties(${group}_filters PROPERTIES LABELS unit TIMEOUT 60)
+  endforeach()
 endfunction()

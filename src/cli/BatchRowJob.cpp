@@ -54,7 +54,7 @@ void MakeChart(const FieldTexts& typed, const BatchSettings& settings, const QIm
   }
   std::optional<ChartDocument> document;
   if (settings.json || settings.keepDocuments) {
-    document = DocumentOfRun(typed, result, frontEnd.Calls(), outcome.messages);
+    document = DocumentOfRun(typed, result, frontEnd.Calls(), outcome.messages, settings.texts);
   }
   const WholeFileOptions options{.replaceExisting = settings.overwrite, .syncDirectory = false};
   try {

@@ -22,8 +22,8 @@ struct BatchSettings {
   bool keepDocuments = false;  // for the spreadsheet of values
   bool overwrite = false;
   Today today;
+  TextLibrary texts;     // for the JSON documents
   int numberDigits = 4;  // of the row numbers in the file names
-  TextLibrary texts;     // what the documents draw on, read once for every row
 };
 
 enum class RowState {

@@ -26,7 +26,7 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
 
 void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
                            const RunResult& result, const OffscreenFrontEnd& frontEnd,
-                           const std::vector<std::string>& messages) {
+                           const std::vector<std::string>& messages, const TextLibrary& texts) {
   WriteOutput(options.recordsPath, result.recordStream);
   WriteOutput(options.vydataPath, result.vydata);
   WriteOutput(options.bufferPath, result.finalBuffer);
@@ -34,7 +34,7 @@ void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat>
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
   if (!options.jsonPath.empty()) {
     WriteOutput(options.jsonPath,
-                ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages)));
+                ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages, texts)));
   }
   if (chartFormat) {
     WriteChartFile(

@@ -60,7 +60,7 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
       true);
   const RunResult result = RunOffscreen(fields, today, frontEnd);
   if (result.refused) return kStatusRefused;
-  WriteRequestedOutputs(options, format, result, frontEnd, messages);
+  WriteRequestedOutputs(options, format, result, frontEnd, messages, texts);
   return result.inputMessages ? kStatusInputMessages : kStatusDone;
 }
 

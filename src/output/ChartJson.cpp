@@ -92,13 +92,30 @@ Json ForecastJson(const std::vector<ForecastYear>& forecast) {
   return json;
 }
 
+// The forecast's texts carry no year: they follow the forecast's order, a year's after the
+// year before's.
+Json InterpretationsJson(const std::vector<Interpretation>& interpretations) {
+  Json json = Json::array();
+  for (const Interpretation& text : interpretations) {
+    json.push_back({{"key", text.key},
+                    {"value", text.value},
+                    {"matched", text.matched},
+                    {"title", text.title},
+                    {"text", text.text},
+                    {"source", TextSourceName(text.source)}});
+  }
+  return json;
+}
+
 }  // namespace
 
 ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,
                             std::span<const RecordingCanvas::Call> calls,
-                            std::vector<std::string> messages) {
-  return {typed, result.day, ValuesOfChart(calls, result.label), result.forecast,
-          std::move(messages)};
+                            std::vector<std::string> messages, const TextLibrary& texts) {
+  ChartDocument document{typed,           result.day,          ValuesOfChart(calls, result.label),
+                         result.forecast, std::move(messages), {}};
+  document.interpretations = InterpretChart(document.values, document.forecast, texts);
+  return document;
 }
 
 std::string ChartJson(const ChartDocument& document) {
@@ -108,6 +125,7 @@ std::string ChartJson(const ChartDocument& document) {
   json["values"] = ValuesJson(document.values);
   json["forecast"] = ForecastJson(document.forecast);
   json["messages"] = document.messages;
+  json["interpretations"] = InterpretationsJson(document.interpretations);
   return Text(json);
 }
 

@@ -10,6 +10,7 @@
 #include "numerology/Forecast.h"
 #include "run/FieldTable.h"
 #include "run/Run.h"
+#include "texts/TextLibrary.h"
 
 namespace numchart {
 
@@ -19,14 +20,15 @@ struct ChartDocument {
   std::string today;  // YYYY-MM-DD, the day the chart is made as of
   ChartValues values;
   std::vector<ForecastYear> forecast;
-  std::vector<std::string> messages;  // the run's input messages, UTF-8, in order
+  std::vector<std::string> messages;            // the run's input messages, UTF-8, in order
+  std::vector<Interpretation> interpretations;  // the texts that apply, in the chart's order
 };
 
 // The document of a finished run: its texts as typed, its drawing calls, challenge label,
-// day and forecast, and the messages it gave.
+// day and forecast, the messages it gave, and the texts of the library that apply.
 ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,
                             std::span<const RecordingCanvas::Call> calls,
-                            std::vector<std::string> messages);
+                            std::vector<std::string> messages, const TextLibrary& texts);
 
 // The document as UTF-8 JSON (docs/chart-values.schema.json): keys in a fixed order,
 // indented by two blanks, one line break at the end. The one writer for every front end,

@@ -1,6 +1,7 @@
 #include "server/ChartRequest.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include "server/FormDecoding.h"
@@ -41,7 +42,7 @@ Today TodayOfRequest(const ChartRequest& request) {
   const QDate date = request.today.empty()
                          ? QDate::currentDate()
                          : QDate::fromString(QString::fromStdString(request.today), Qt::ISODate);
-  return TodayFrom(date);
+  return TodayFrom(date, QLocale(QLocale::Slovak, QLocale::Slovakia));
 }
 
 }  // namespace numchart

@@ -31,7 +31,8 @@ struct ChartRequestReading {
 // that is not YYYY-MM-DD is a problem.
 ChartRequestReading ReadChartRequest(std::string_view encoded);
 
-// The date a request names, or the server's date for none.
+// The date a request names, or the server's date for none. Its stamp is in the Slovak short
+// date format ("17. 12. 2027"), as the pages are Slovak, whatever locale the server runs in.
 Today TodayOfRequest(const ChartRequest& request);
 
 }  // namespace numchart

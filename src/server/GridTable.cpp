@@ -56,9 +56,10 @@ std::string Sums(const GridSums& sums) {
 
 }  // namespace
 
-std::string GridTable(const GridValues& grid) {
+std::string GridTable(const GridValues& grid, std::string_view below) {
   return "<div class=\"grid\">\n<table>\n<caption>" + HtmlEscaped(grid.title) + "</caption>\n" +
-         Cells(grid) + "</table>\n" + (grid.hasSums ? Sums(grid.sums) : "") + "</div>\n";
+         Cells(grid) + "</table>\n" + (grid.hasSums ? Sums(grid.sums) : "") + std::string(below) +
+         "</div>\n";
 }
 
 }  // namespace numchart

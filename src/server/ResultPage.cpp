@@ -60,10 +60,11 @@ std::string Figure(const WebChart& chart) {
 }
 
 std::string Values(const WebChart& chart) {
+  const PageTexts texts(chart.document.interpretations);
   return "<section class=\"values\" aria-labelledby=\"Hodnoty\">\n<h2 id=\"Hodnoty\">Hodnoty "
          "horoskopu</h2>\n" +
-         ValuesSection(chart.document.values) + ForecastTable(chart.document.forecast) +
-         "</section>\n";
+         ValuesSection(chart.document.values, texts) + ForecastTable(chart.document.forecast) +
+         texts.OfForecast() + "</section>\n";
 }
 
 }  // namespace

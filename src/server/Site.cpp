@@ -116,8 +116,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   if (!download && request.format != kHtmlFormat) {
     return ErrorAnswer(404, "Nenajdene", "Format " + request.format + " tu nie je.");
   }
-  const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings.background,
-                                      settings.shortLivedParent);
+  const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings);
   switch (chart.state) {
     case WebChart::State::kRefused:
       if (json) return {422, download->mediaType, RefusalJson(FirstMessage(chart)), {}};

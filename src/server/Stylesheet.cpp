@@ -10,6 +10,7 @@ main { max-width: 40rem; margin: 0 auto; padding: 1rem; background: #fff; }
 h1 { font-size: 1.4rem; }
 h2 { font-size: 1.2rem; margin: 1.5rem 0 0.5rem; }
 h3 { font-size: 1.05rem; margin: 1rem 0 0.5rem; }
+h4 { font-size: 1rem; margin: 0.75rem 0 0.25rem; }
 fieldset { border: 0; padding: 0; margin: 0 0 1rem; }
 legend, label { display: block; font-weight: bold; margin-bottom: 0.25rem; }
 .date .part { display: inline-block; margin-right: 1rem; }
@@ -50,6 +51,13 @@ caption { font-weight: bold; text-align: left; padding-bottom: 0.25rem; }
 .sums div { display: flex; gap: 0.25rem; }
 .sums dd { margin: 0; font-family: "Liberation Mono", "Courier New", monospace; }
 .red { color: #b00; }
+.text { font-family: "Liberation Sans", Arial, sans-serif; overflow-wrap: break-word; }
+.rows dd.text { flex: 1 1 100%; margin: 0 0 0.3rem; font-family: inherit; }
+.text p { margin: 0.3rem 0; }
+.text-title { font-weight: bold; }
+.texts { margin-top: 0.5rem; }
+.texts div { padding: 0.2rem 0; border-bottom: 1px solid #ddd; }
+.texts dd { margin: 0; }
 .forecast { width: 100%; margin-top: 1rem; }
 .forecast th, .forecast td { border-bottom: 1px solid #ccc; padding: 0.3rem 0.25rem; text-align: right; }
 .forecast thead th { vertical-align: bottom; }

@@ -1,7 +1,9 @@
 #include "server/ValuesHtml.h"
 
+#include <algorithm>
 #include <array>
 
+#include "chart/ChartLayout.h"
 #include "chart/ValueRows.h"
 #include "numerology/ForecastColumns.h"
 #include "server/GridTable.h"
@@ -16,49 +18,89 @@ std::string CaptionOf(std::string_view key) {
   return row ? CaptionOf(*row) : std::string(key) + ":";
 }
 
-std::string Term(std::string_view caption, std::string_view text) {
-  return "<div><dt>" + HtmlEscaped(caption) + "</dt><dd>" + HtmlEscaped(text) + "</dd></div>\n";
+std::string Numbered(std::string_view key, std::size_t n) {
+  return std::string(key) + "_" + std::to_string(n);
 }
 
-std::string Rows(const ChartValues& values) {
+// A value and, as a second description of its term, its text.
+std::string Term(std::string_view caption, std::string_view value, const std::string& text) {
+  return "<div><dt>" + HtmlEscaped(caption) + "</dt><dd>" + HtmlEscaped(value) + "</dd>" +
+         (text.empty() ? "" : "<dd class=\"text\">" + text + "</dd>") + "</div>\n";
+}
+
+std::string Rows(const ChartValues& values, const PageTexts& texts) {
   if (values.rows.empty()) return "";
   std::string html = "<dl class=\"rows\">\n";
-  for (const RowValue& row : values.rows) html += Term(CaptionOf(row.key), row.text);
+  for (const RowValue& row : values.rows) {
+    html += Term(CaptionOf(row.key), row.text, texts.Of(row.key));
+  }
   return html + "</dl>\n";
 }
 
-std::string LifeCycles(const ChartValues& values) {
+std::string LifeCycles(const ChartValues& values, const PageTexts& texts) {
   if (values.lifeCycles.empty()) return "";
   std::string html =
       "<h3>" + std::string(kLifeCyclesName.caption) + "</h3>\n<ol class=\"cycles\">\n";
-  for (const std::string& cycle : values.lifeCycles)
-    html += "<li>" + HtmlEscaped(cycle) + "</li>\n";
+  for (std::size_t n = 1; n <= values.lifeCycles.size(); ++n) {
+    const std::string text = texts.Of(Numbered(kLifeCyclesName.key, n));
+    html += "<li>" + HtmlEscaped(values.lifeCycles[n - 1]) +
+            (text.empty() ? "" : "<div class=\"text\">" + text + "</div>") + "</li>\n";
+  }
   return html + "</ol>\n";
 }
 
-std::string Triangle(const TriangleValues& triangle) {
-  const std::array<std::pair<std::string_view, const std::string*>, 7> parts{{
-      {kTriangleBaseNames[0].caption, &triangle.monthBase},
-      {kTriangleBaseNames[1].caption, &triangle.dayBase},
-      {kTriangleBaseNames[2].caption, &triangle.yearBase},
-      {kPinnacleCaptions[0], &triangle.pinnacles[0]},
-      {kPinnacleCaptions[1], &triangle.pinnacles[1]},
-      {kPinnacleCaptions[2], &triangle.pinnacles[2]},
-      {kPinnacleCaptions[3], &triangle.pinnacles[3]},
+struct TrianglePart {
+  std::string key;
+  std::string_view caption;
+  const std::string* value;
+};
+
+std::string Triangle(const TriangleValues& triangle, const PageTexts& texts) {
+  const std::array<TrianglePart, 7> parts{{
+      {std::string(kTriangleBaseNames[0].key), kTriangleBaseNames[0].caption, &triangle.monthBase},
+      {std::string(kTriangleBaseNames[1].key), kTriangleBaseNames[1].caption, &triangle.dayBase},
+      {std::string(kTriangleBaseNames[2].key), kTriangleBaseNames[2].caption, &triangle.yearBase},
+      {Numbered(kPinnaclesKey, 1), kPinnacleCaptions[0], &triangle.pinnacles[0]},
+      {Numbered(kPinnaclesKey, 2), kPinnacleCaptions[1], &triangle.pinnacles[1]},
+      {Numbered(kPinnaclesKey, 3), kPinnacleCaptions[2], &triangle.pinnacles[2]},
+      {Numbered(kPinnaclesKey, 4), kPinnacleCaptions[3], &triangle.pinnacles[3]},
   }};
   std::string terms;
-  for (const auto& [caption, text] : parts) {
-    if (!text->empty()) terms += Term(caption, *text);
+  for (const TrianglePart& part : parts) {
+    if (!part.value->empty()) terms += Term(part.caption, *part.value, texts.Of(part.key));
   }
   if (terms.empty()) return "";
   return "<h3>" + std::string(kTriangleName.caption) + "</h3>\n<dl class=\"rows\">\n" + terms +
          "</dl>\n";
 }
 
-std::string Grids(const ChartValues& values) {
+std::string Challenges(const ChartValues& values, const PageTexts& texts) {
+  if (values.challenges.empty()) return "";
+  return "<dl class=\"rows\">\n" +
+         Term(kChallengesName.caption, values.challenges, texts.Of(kChallengesName.key)) +
+         "</dl>\n";
+}
+
+// The texts of a grid's cells under the grid, each named by its digit and marks.
+std::string GridTexts(const GridValues& grid, const PageTexts& texts) {
+  const auto& titles = kDigitGrids.titles;
+  const auto number = static_cast<std::size_t>(std::find(titles.begin(), titles.end(), grid.title) -
+                                               titles.begin() + 1);
+  std::string terms;
+  for (std::size_t digit = 1; digit <= grid.cells.size(); ++digit) {
+    const std::string key = "grid" + std::to_string(number) + "_" + std::to_string(digit);
+    const Interpretation* text = texts.Find(key);
+    if (text == nullptr) continue;
+    const std::string cell = "Cislo " + std::to_string(digit);
+    terms += TextTerm(text->value.empty() ? cell + " (prazdne)" : cell + ": " + text->value, *text);
+  }
+  return terms.empty() ? "" : "<dl class=\"texts\">\n" + terms + "</dl>\n";
+}
+
+std::string Grids(const ChartValues& values, const PageTexts& texts) {
   if (values.grids.empty()) return "";
   std::string html = "<h3>" + std::string(kGridsName.caption) + "</h3>\n<div class=\"grids\">\n";
-  for (const GridValues& grid : values.grids) html += GridTable(grid);
+  for (const GridValues& grid : values.grids) html += GridTable(grid, GridTexts(grid, texts));
   return html + "</div>\n";
 }
 
@@ -84,8 +126,9 @@ std::string ForecastHead() {
 
 }  // namespace
 
-std::string ValuesSection(const ChartValues& values) {
-  return Rows(values) + LifeCycles(values) + Triangle(values.triangle) + Grids(values);
+std::string ValuesSection(const ChartValues& values, const PageTexts& texts) {
+  return Rows(values, texts) + LifeCycles(values, texts) + Triangle(values.triangle, texts) +
+         Challenges(values, texts) + Grids(values, texts);
 }
 
 std::string ForecastTable(std::span<const ForecastYear> forecast) {

@@ -5,12 +5,14 @@
 
 #include "chart/ChartValues.h"
 #include "numerology/Forecast.h"
+#include "server/TextsHtml.h"
 
 namespace numchart {
 
 // The chart's values as text in the chart's order: the captioned rows, the life cycles, the
-// triangle and the grids as small tables; parts the chart does not show are left out.
-std::string ValuesSection(const ChartValues& values);
+// triangle, the challenges and the grids as small tables, each value with its text under it
+// (a grid's under the grid); parts the chart does not show are left out.
+std::string ValuesSection(const ChartValues& values, const PageTexts& texts);
 
 // The forecast as a table, a year a row; nothing for no years.
 std::string ForecastTable(std::span<const ForecastYear> forecast);

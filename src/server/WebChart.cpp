@@ -11,12 +11,12 @@
 namespace numchart {
 namespace {
 
-void Draw(const FieldTexts& texts, const Today& today, const QImage& background,
-          const std::filesystem::path& shortLivedParent, WebChart& chart) {
+void Draw(const FieldTexts& texts, const Today& today, const SiteSettings& site, WebChart& chart) {
   const RunFields fields = ToRunFields(texts, FieldNaming::kCaption);
   OffscreenFrontEnd frontEnd(
-      background, [&](const std::string& message) { chart.messages.push_back(message); }, true);
-  const RunResult result = RunOffscreen(fields, today, frontEnd, shortLivedParent);
+      site.background, [&](const std::string& message) { chart.messages.push_back(message); },
+      true);
+  const RunResult result = RunOffscreen(fields, today, frontEnd, site.shortLivedParent);
   if (result.refused) {
     chart.state = WebChart::State::kRefused;
     return;
@@ -25,7 +25,7 @@ void Draw(const FieldTexts& texts, const Today& today, const QImage& background,
   chart.label = Windows1250ToUtf8(result.label);
   chart.image = frontEnd.image();
   chart.calls.assign(frontEnd.Calls().begin(), frontEnd.Calls().end());
-  chart.document = DocumentOfRun(texts, result, chart.calls, chart.messages);
+  chart.document = DocumentOfRun(texts, result, chart.calls, chart.messages, site.texts);
 }
 
 WebChart Refused(const std::string& message) {
@@ -37,11 +37,10 @@ WebChart Refused(const std::string& message) {
 
 }  // namespace
 
-WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const QImage& background,
-                      const std::filesystem::path& shortLivedParent) {
+WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const SiteSettings& site) {
   WebChart chart;
   try {
-    Draw(texts, today, background, shortLivedParent, chart);
+    Draw(texts, today, site, chart);
   } catch (const FieldRefusal& error) {
     return Refused(error.what());
   } catch (const std::exception& error) {

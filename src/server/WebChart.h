@@ -9,6 +9,7 @@
 #include "output/ChartJson.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
+#include "server/Site.h"
 
 namespace numchart {
 
@@ -19,14 +20,15 @@ struct WebChart {
   std::string label;                  // "Uskalia: 4,1,3,3", UTF-8
   QImage image;
   std::vector<RecordingCanvas::Call> calls;  // the run's drawing, for PDF and SVG
-  ChartDocument document;  // the texts, the day, the chart's values, the forecast, the messages
+  // The texts, the day, the chart's values, the forecast, the messages and the texts of the
+  // site's library that apply.
+  ChartDocument document;
 };
 
-// One run with a fresh run context and a private directory of short-lived files under
-// `shortLivedParent`, gone before this returns. Refused: the texts never reached the
-// drawing, the messages say why. Failed: an input/output error, the message names it.
-// Safe to call from several threads at once; never throws.
-WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const QImage& background,
-                      const std::filesystem::path& shortLivedParent);
+// One run on the site's background with a fresh run context and a private directory of
+// short-lived files under the site's parent for them, gone before this returns. Refused: the texts
+// never reached the drawing, the messages say why. Failed: an input/output error, the message names
+// it. Safe to call from several threads at once; never throws.
+WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const SiteSettings& site);
 
 }  // namespace numchart

@@ -73,6 +73,8 @@ def main():
 
     # A schema that takes anything proves nothing: each of these breaks it.
     good = json.loads(documents[0].read_bytes())
+    if not good["interpretations"]:
+        fail(f"{documents[0].name} has no texts of the shipped set")
     breakages = {
         "a mark that is a number": lambda d: d["values"]["grids"][0]["cells"].update({"1": [1]}),
         "a year that is text": lambda d: d["forecast"][0].update({"year": "2025"}),
@@ -80,6 +82,10 @@ def main():
         "an unknown value": lambda d: d["values"].update({"colour": "red"}),
         "a period out of range": lambda d: d["forecast"][0].update({"period": 5}),
         "a grid without its red counts": lambda d: d["values"]["grids"][1].pop("red"),
+        "no texts at all": lambda d: d.pop("interpretations"),
+        "a text of an unknown source": lambda d: d["interpretations"][0].update({"source": "x"}),
+        "a text without its matched value": lambda d: d["interpretations"][0].pop("matched"),
+        "a text with a year": lambda d: d["interpretations"][0].update({"year": 2025}),
     }
     for name, breakage in breakages.items():
         broken = copy.deepcopy(good)

@@ -47,7 +47,40 @@ TEST(CliJsonTest, TheWorkedExampleAsTyped) {
 )json"))
       << outcome.out;
   EXPECT_NE(outcome.out.find(R"("challenges": "4,1,3,3")"), std::string::npos);
-  EXPECT_TRUE(outcome.out.ends_with("  \"messages\": []\n}\n"));
+  EXPECT_NE(outcome.out.find("  \"messages\": [],\n  \"interpretations\": [\n"), std::string::npos);
+}
+
+// The shipped set's texts for the worked example: its personal number and soul tarot, the
+// nine cells of the full grid (empty ones too) and the forecast's yearly vibrations, in that
+// order; each text the set's entry for the value itself or its number.
+TEST(CliJsonTest, TheWorkedExamplesTextsOfTheShippedSet) {
+  const CliOutcome outcome =
+      RunCliProcess(With(kWorkedExample, {"--today", "2025-03-07", "--json", "-"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json document = nlohmann::json::parse(outcome.out);
+  std::vector<std::string> found;
+  for (const auto& text : document.at("interpretations")) {
+    EXPECT_FALSE(text.at("text").get<std::string>().empty());
+    found.push_back(text.at("key").get<std::string>() + " [" + text.at("value").get<std::string>() +
+                    "] [" + text.at("matched").get<std::string>() + "] " +
+                    text.at("source").get<std::string>());
+  }
+  std::vector<std::string> expected{"personal_number [7-Skusenost] [7] default",
+                                    "soul_tarot [7] [7] default",
+                                    "grid2_1 [11] [11] default",
+                                    "grid2_2 [] [] default",
+                                    "grid2_3 [33] [33] default",
+                                    "grid2_4 [4] [4] default",
+                                    "grid2_5 [] [] default",
+                                    "grid2_6 [66] [66] default",
+                                    "grid2_7 [77] [77] default",
+                                    "grid2_8 [8] [8] default",
+                                    "grid2_9 [9] [9] default"};
+  for (int vibration = 1; vibration <= 9; ++vibration) {
+    const std::string digit = std::to_string(vibration);
+    expected.push_back("forecast_yearly_vibration [" + digit + "] [" + digit + "] default");
+  }
+  EXPECT_EQ(found, expected);
 }
 
 // A grid as the chart's rules count it: the marks of each cell from 1 to 9 run together, and

@@ -83,7 +83,7 @@ TEST_F(CliOutputsTest, AWriteCutByTheFileSizeLimitKeepsTheOldFile) {
     const auto before = testing::Snapshot(directory_);
     try {
       const testing::ScopedFileSizeLimit limit(4);
-      WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_, {});
+      WriteRequestedOutputs(options, kind.chartFormat, *result_, *frontEnd_, {}, {});
       ADD_FAILURE() << "no FileError";
     } catch (const FileError& error) {
       const std::string message = error.what();
@@ -100,7 +100,7 @@ TEST_F(CliOutputsTest, EveryKindReplacesTheOldFile) {
     SCOPED_TRACE(kind.name);
     const fs::path target = directory_ / kind.file;
     WriteRequestedOutputs(OptionsReplacing(kind, target), kind.chartFormat, *result_, *frontEnd_,
-                          {});
+                          {}, {});
     EXPECT_GT(fs::file_size(target), 4u);
   }
   EXPECT_EQ(testing::ReadWholeFile(directory_ / "label.txt"), "Uskalia: 4,1,3,3\n");

@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "painting/Background.h"
 #include "run/FieldTable.h"
-#include "texts/ShippedTexts.h"
+#include "support/FileTestSupport.h"
+#include "texts/TextsFile.h"
 
 namespace numchart {
 namespace {
@@ -24,7 +28,7 @@ class SiteTest : public ::testing::Test {
     directory_ = std::filesystem::current_path() / "short-lived";
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
-    settings_ = {MakeBackground(), directory_, {{}, LoadShippedTexts().texts}};
+    settings_ = {MakeBackground(), directory_, {}};
   }
   void TearDown() override {
     // Every run's private directory is gone once its answer is made.
@@ -242,6 +246,58 @@ TEST_F(SiteTest, FilesHaveTheirMediaTypesAndSignatures) {
     EXPECT_EQ(answer.mediaType, file.mediaType);
     EXPECT_TRUE(answer.body.starts_with(file.signature)) << file.format;
   }
+}
+
+// The pages are Slovak, and so is the date on the chart, whatever locale the server was
+// started in (the tests run in C.UTF-8); the year of the chart keeps it.
+TEST_F(SiteTest, TheDateStampIsSlovakWhateverTheLocale) {
+  ASSERT_EQ(QLocale::system().toString(QDate(2025, 3, 7), QLocale::ShortFormat), "7 Mar 2025");
+  const std::string pinned = std::string(kWorkedExample) + "&today=2025-03-07";
+  const struct {
+    std::string form;
+    const char* stamp;
+  } cases[] = {{pinned, "7. 3. 2025"}, {pinned + "&forecast_year=2031", "7. 3. 2031"}};
+  for (const auto& c : cases) {
+    const Answer json = Chart(c.form + "&format=json");
+    ASSERT_EQ(json.status, 200) << json.body;
+    EXPECT_EQ(nlohmann::json::parse(json.body).at("values").at("date_stamp"), c.stamp);
+    EXPECT_NE(Chart(c.form).body.find(std::string("<dd>") + c.stamp + "</dd>"), std::string::npos)
+        << c.form;
+  }
+}
+
+// A practitioner's file beside a shipped set: the page shows its text, escaped, where both
+// have one, and the JSON names where each text came from.
+TEST_F(SiteTest, TheSitesTextsOnThePageAndInTheJson) {
+  const std::string file =
+      testing::ReadWholeFile(std::filesystem::path(NUMCHART_TEST_DATA_DIR) / "own-texts.json");
+  settings_.texts.own = TextSet(ReadTextsFile(file).file.entries);
+  settings_.texts.shipped = TextSet({{"personal_number", "7-Skusenost", "", "Predvoleny text."},
+                                     {"grid2_1", "111", "", "Tri jednotky."}});
+  const Answer page = Chart(kWorkedExample);
+  ASSERT_EQ(page.status, 200);
+  EXPECT_EQ(page.body.find("Predvoleny text."), std::string::npos);
+  EXPECT_EQ(page.body.find("<script"), std::string::npos);
+  EXPECT_NE(page.body.find("<p class=\"text-title\">Moja sedmi\xC4\x8Dka</p><p>Prv\xC3\xBD "
+                           "odsek.</p><p>Druh\xC3\xBD odsek\tso &lt;script&gt;alert(&quot;&amp;"
+                           "&quot;)&lt;/script&gt; a \xF0\x9F\x99\x82 a \xE2\x80\x8F.</p>"),
+            std::string::npos)
+      << page.body;
+  EXPECT_NE(page.body.find("<p>Tri jednotky.</p>"), std::string::npos);
+
+  const nlohmann::json json =
+      nlohmann::json::parse(Chart(std::string(kWorkedExample) + "&format=json").body);
+  std::vector<std::string> found;
+  for (const auto& text : json.at("interpretations")) {
+    found.push_back(text.at("key").get<std::string>() + " " + text.at("value").get<std::string>() +
+                    " " + text.at("matched").get<std::string>() + " " +
+                    text.at("source").get<std::string>());
+  }
+  std::vector<std::string> expected{"personal_number 7-Skusenost 7 own",
+                                    "life_cycles_1 1. od r.1997 - 29r.: 1(10) 1(10) own",
+                                    "grid2_1 111 111 default", "grid2_5   own"};
+  expected.insert(expected.end(), 9, "forecast_pinnacle 9(27) 9 own");
+  EXPECT_EQ(found, expected);
 }
 
 TEST(SiteRoutesTest, PagesMethodsAndUnknownPaths) {

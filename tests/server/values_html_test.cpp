@@ -2,7 +2,11 @@
 // the chart's captions, the grids laid out as drawn, every text escaped.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/ValuesHtml.h"
@@ -48,7 +52,7 @@ void ExpectInOrder(const std::string& html, const std::vector<std::string>& text
 
 TEST(ValuesHtmlTest, RowsCyclesTriangleAndGridsInTheChartsOrder) {
   ExpectInOrder(
-      ValuesSection(Values()),
+      ValuesSection(Values(), PageTexts()),
       {"<dt>Udaje narodenia:</dt><dd>7.3.1968 - JAN NOVAK (KRAL)</dd>",
        "<dt>Osobnostne cislo:</dt><dd>7-Skusenost</dd>", "<dt>Cislo sebarealizacie:</dt><dd>4</dd>",
        "<dt>Cislo sebarealizacie sl.:</dt><dd>8</dd>", "<dt>Tarot rastu:</dt><dd>12-Obeseny</dd>",
@@ -61,7 +65,7 @@ TEST(ValuesHtmlTest, RowsCyclesTriangleAndGridsInTheChartsOrder) {
 // the sums, each named by its line.
 TEST(ValuesHtmlTest, GridIsLaidOutAsOnTheChart) {
   ExpectInOrder(
-      ValuesSection(Values()),
+      ValuesSection(Values(), PageTexts()),
       {"<tr><td>3</td><td></td><td>9 9 9 <span class=\"red\">(2 cervene)</span></td></tr>",
        "<tr><td></td><td></td><td></td></tr>", "<tr><td>1 1</td><td></td><td>7 0</td></tr>",
        "<dt>1-2-3:</dt><dd>5</dd>", "<dt>7-8-9:</dt><dd>7</dd>", "<dt>3-6-9:</dt><dd>3(30)</dd>",
@@ -70,17 +74,17 @@ TEST(ValuesHtmlTest, GridIsLaidOutAsOnTheChart) {
   plain.hasSums = false;
   ChartValues values;
   values.grids = {plain};
-  const std::string html = ValuesSection(values);
+  const std::string html = ValuesSection(values, PageTexts());
   EXPECT_EQ(html.find("1-2-3"), std::string::npos) << html;
   EXPECT_NE(html.find("<tr><td>1 1</td><td></td><td>7 0</td></tr>"), std::string::npos) << html;
 }
 
 TEST(ValuesHtmlTest, WhatTheChartDoesNotShowIsLeftOut) {
-  EXPECT_EQ(ValuesSection(ChartValues()), "");
+  EXPECT_EQ(ValuesSection(ChartValues(), PageTexts()), "");
   EXPECT_EQ(ForecastTable({}), "");
   ChartValues values;
   values.triangle.pinnacles[3] = "9";
-  const std::string html = ValuesSection(values);
+  const std::string html = ValuesSection(values, PageTexts());
   EXPECT_NE(html.find("<dt>4. vrchol:</dt><dd>9</dd>"), std::string::npos);
   EXPECT_EQ(html.find("Zaklad"), std::string::npos) << html;
 }
@@ -110,10 +114,83 @@ TEST(ValuesHtmlTest, EveryTextIsEscaped) {
   grid.cells[4] = {hostile};
   grid.sums = {{hostile, hostile, hostile}, {hostile, hostile, hostile}, {hostile, hostile}};
   const std::vector<ForecastYear> forecast = {{2025, 3, 12, 57, 3, hostile}};
-  for (const std::string& html : {ValuesSection(values), ForecastTable(forecast)}) {
+  for (const std::string& html : {ValuesSection(values, PageTexts()), ForecastTable(forecast)}) {
     EXPECT_EQ(html.find("<b>"), std::string::npos) << html;
     EXPECT_EQ(html.find("onfocus=\""), std::string::npos) << html;
     EXPECT_NE(html.find("a&quot; onfocus=&quot;alert(1)&lt;b&gt;x&lt;/b&gt;"), std::string::npos);
+  }
+}
+
+Interpretation Text(std::string key, std::string value, std::string title, std::string text,
+                    std::optional<std::int32_t> year = std::nullopt) {
+  return {std::move(key),       value, value, std::move(title), std::move(text),
+          TextSource::kDefault, year};
+}
+
+// Each text under its value: the title when it has one, paragraphs as paragraphs (a line
+// of blanks parts them too, none is empty), a line break kept; a grid's under the grid, the
+// forecast's under its table year by year.
+TEST(ValuesHtmlTest, EachTextUnderItsValue) {
+  ChartValues values = Values();
+  values.challenges = "4,1,3,3";
+  const std::vector<Interpretation> texts{
+      Text("personal_number", "7-Skusenost", "Skusenost",
+           "\nPrvy odsek.\n \t\n\nDruhy\nriadok.\n\n"),
+      Text("life_cycles_2", "2 28-36", "", "Cyklus dvojky."),
+      Text("pinnacles_4", "9", "Vrchol", "Vrchol devat."),
+      Text("challenges", "4,1,3,3", "", "Uskalia styri."),
+      Text("grid1_5", "", "", "Prazdna patka."),
+      Text("grid1_9", "999", "", "Tri devatky."),
+      Text("forecast_yearly_vibration", "3", "", "Rok troch.", 2025),
+      Text("forecast_pinnacle", "5", "", "Vrchol pat.", 2025),
+      Text("forecast_growth_tarot", "13", "Smrt", "Premena.", 2026),
+  };
+  const PageTexts page(texts);
+  ExpectInOrder(
+      ValuesSection(values, page),
+      {"<div><dt>Osobnostne cislo:</dt><dd>7-Skusenost</dd><dd class=\"text\">"
+       "<p class=\"text-title\">Skusenost</p><p>Prvy odsek.</p><p>Druhy<br>riadok.</p>"
+       "</dd></div>",
+       "<dt>Cislo sebarealizacie:</dt><dd>4</dd></div>", "<li>1(10) 0-27</li>",
+       "<li>2 28-36<div class=\"text\"><p>Cyklus dvojky.</p></div></li>",
+       "<dt>4. vrchol:</dt><dd>9</dd><dd class=\"text\"><p class=\"text-title\">Vrchol"
+       "</p><p>Vrchol devat.</p></dd>",
+       "<dt>Uskalia:</dt><dd>4,1,3,3</dd><dd class=\"text\"><p>Uskalia styri.</p></dd>",
+       "<caption>1. mriezka</caption>", "<dt>3-5-7:</dt>",
+       "<div><dt>Cislo 5 (prazdne)</dt><dd class=\"text\"><p>Prazdna patka.</p></dd></div>",
+       "<div><dt>Cislo 9: 999</dt><dd class=\"text\"><p>Tri devatky.</p></dd></div>"});
+  ExpectInOrder(page.OfForecast(),
+                {"<h3>Vyklad prognozy</h3>", "<h4>2025</h4>",
+                 "<dt>Rocna vibracia: 3</dt><dd class=\"text\"><p>Rok troch.</p></dd>",
+                 "<dt>Vrchol: 5</dt>", "</dl>", "<h4>2026</h4>",
+                 "<dt>Tarot rastu: 13</dt><dd class=\"text\"><p class=\"text-title\">Smrt</p>"
+                 "<p>Premena.</p></dd>"});
+  EXPECT_EQ(PageTexts(std::span(texts).first(6)).OfForecast(), "");
+}
+
+// Texts come from the practitioner's files: markup, quotes and ampersands are shown as typed,
+// a right-to-left mark and an emoji pass unchanged.
+TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
+  const std::string hostile =
+      "<script>alert(\"&amp;\")</script> 'x' \xE2\x80\x8F \xF0\x9F\x99\x82 a & b";
+  const std::string escaped =
+      "&lt;script&gt;alert(&quot;&amp;amp;&quot;)&lt;/script&gt; 'x' \xE2\x80\x8F "
+      "\xF0\x9F\x99\x82 a &amp; b";
+  ChartValues values = Values();
+  values.grids[0].cells[4] = {"<b>"};
+  const std::vector<Interpretation> texts{
+      Text("personal_number", "7-Skusenost", hostile, hostile),
+      Text("grid1_5", "<b>", hostile, hostile),
+      Text("forecast_pinnacle", "<b>", hostile, hostile + "\n\n" + hostile, 2025),
+  };
+  const PageTexts page(texts);
+  for (const std::string& html : {ValuesSection(values, page), page.OfForecast()}) {
+    EXPECT_EQ(html.find("<script"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<p class=\"text-title\">" + escaped + "</p><p>" + escaped + "</p>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find(": &lt;b&gt;</dt>"), std::string::npos) << html;
   }
 }
 

@@ -48,7 +48,7 @@ def start_server(server, work):
     log = open(log_path, "wb")
     process = subprocess.Popen([server, "--listen", "127.0.0.1:0"], stderr=log,
                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen",
-                                        LC_TIME="sk_SK.UTF-8", TZ="Europe/Bratislava"))
+                                        TZ="Europe/Bratislava"))
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
         with open(log_path, encoding="utf-8", errors="replace") as text:

@@ -16,7 +16,15 @@ trap stop_servers EXIT
 require_tools curl cmp gzip
 rm -rf "$work"
 mkdir -p "$work/runtime"
+# The server dates its charts in Slovak whatever its locale; numchart-cli takes the user's,
+# so it is run in a Slovak one for the bytes to compare. Its register is a fresh one of the
+# test's, so that the texts it draws on are the shipped ones, as the server's are.
 export LC_ALL=C.UTF-8
+export XDG_DATA_HOME=$work/data
+unset NUMCHART_REGISTER
+cli_in_slovak() {
+  LC_ALL=sk_SK.UTF-8 "$cli" "$@"
+}
 
 RUNTIME_DIRECTORY=$work/runtime start_server "$server" "$work/server.log" --request-time 2
 base=http://127.0.0.1:$server_port
@@ -55,9 +63,9 @@ for input in "${inputs[@]}"; do
   IFS='|' read -r day month year name birth hour place <<<"$input"
   number=$((number + 1))
   for format in png jpg svg; do
-    "$cli" --day "$day" --month "$month" --year "$year" --name "$name" --birth-surname "$birth" \
-      --hour "$hour" --place "$place" --today 2025-03-07 --output "$work/cli-$number.$format" \
-      2>/dev/null || (($? == 4)) || fail "numchart-cli failed on input $number"
+    cli_in_slovak --day "$day" --month "$month" --year "$year" --name "$name" \
+      --birth-surname "$birth" --hour "$hour" --place "$place" --today 2025-03-07 \
+      --output "$work/cli-$number.$format" 2>/dev/null || (($? == 4)) || fail "numchart-cli failed on input $number"
     code=$(curl -s -w "%{http_code}" -o "$work/server-$number.$format" -G "$base/chart" \
       --data-urlencode "day=$day" --data-urlencode "month=$month" --data-urlencode "year=$year" \
       --data-urlencode "name=$name" --data-urlencode "birth_surname=$birth" \
@@ -76,8 +84,9 @@ for input in "${inputs[@]}"; do
   IFS='|' read -r day month year name birth hour place <<<"$input"
   number=$((number + 1))
   for forecast_year in "" 2031; do
-    "$cli" --day "$day" --month "$month" --year "$year" --name "$name" --birth-surname "$birth" \
-      --hour "$hour" --place "$place" --forecast-year "$forecast_year" --today 2025-03-07 \
+    cli_in_slovak --day "$day" --month "$month" --year "$year" --name "$name" \
+      --birth-surname "$birth" --hour "$hour" --place "$place" \
+      --forecast-year "$forecast_year" --today 2025-03-07 \
       --json "$work/cli-$number-$forecast_year.json" 2>/dev/null || (($? == 4)) ||
       fail "numchart-cli --json failed on input $number"
     type=$(curl -s -w "%{content_type}" -o "$work/server-$number-$forecast_year.json" \
@@ -97,6 +106,10 @@ expected_refusal=$'{\n  "error": "Zadane vstupne udaje su chybne!"\n}\n\n422 app
 refusal=$(curl -s "$base/chart?name=a+b&forecast_year=1899&format=json")
 [[ $refusal == $'{\n  "error": "Chybne zadany rok prognozy!"\n}' ]] ||
   fail "a bad year of the chart as JSON got: $refusal"
+grep -q '"date_stamp": "7. 3. 2025"' "$work/server-1-.json" ||
+  fail "the server's date stamp is not Slovak: $(grep date_stamp "$work/server-1-.json")"
+grep -q '"interpretations": \[$' "$work/server-1-.json" ||
+  fail "the server's JSON has no texts of the shipped set"
 echo "JSON equals numchart-cli's for ${#inputs[@]} inputs"
 
 curl -s -o "$work/server.pdf" "$base/chart?day=7&month=3&year=1968&name=jan+novak&format=pdf"
