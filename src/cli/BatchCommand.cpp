@@ -34,7 +34,8 @@ constexpr std::array<std::string_view, 5> kBatchOnlyOptions{"--out-dir", "--form
                                                             "--overwrite", "--values"};
 constexpr std::string_view kJsonFormat = "json";
 constexpr std::string_view kReportFormat = "report";
-constexpr std::array<std::string_view, 3> kSharedOptions{"--batch", "--today", "--practitioner"};
+constexpr std::array<std::string_view, 5> kSharedOptions{"--batch", "--today", "--practitioner",
+                                                         "--texts", "--register"};
 constexpr int kMostJobs = 256;
 constexpr int kFewestNumberDigits = 4;
 
@@ -114,11 +115,9 @@ int RunBatch(const CliOptions& options, int& argc, char** argv) {
   settings.keepDocuments = !options.valuesPath.empty();
   settings.overwrite = options.overwrite;
   settings.today = TodayOption(options.today);
-  if (settings.json || settings.report || settings.keepDocuments) {
-    settings.texts = TextsForRun(options);
-  }
   settings.header.lines = options.practitioner;
   const int jobs = JobsOption(options.jobs);
+  settings.texts = TextsForRun(options);
   const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);
   settings.numberDigits = NumberDigits(rows.size());
   PrepareOutDir(settings.outDir);

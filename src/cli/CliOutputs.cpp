@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/CliTexts.h"
 #include "output/ChartJson.h"
 #include "output/ClientReport.h"
 #include "output/WholeFileWriter.h"
@@ -28,15 +27,12 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
 
 void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
                            const RunResult& result, const OffscreenFrontEnd& frontEnd,
-                           const std::vector<std::string>& messages) {
+                           const std::vector<std::string>& messages, const TextLibrary& texts) {
   WriteOutput(options.recordsPath, result.recordStream);
   WriteOutput(options.vydataPath, result.vydata);
   WriteOutput(options.bufferPath, result.finalBuffer);
   WriteOutput(options.drawListPath, frontEnd.DrawList());
   WriteOutput(options.labelPath, Windows1250ToUtf8(result.label) + "\n");
-  // Read once: the own texts may come from a file or the register.
-  const bool needsTexts = !options.jsonPath.empty() || !options.reportPath.empty();
-  const TextLibrary texts = needsTexts ? TextsForRun(options) : TextLibrary{};
   if (!options.jsonPath.empty()) {
     WriteOutput(options.jsonPath,
                 ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages, texts)));

@@ -25,12 +25,14 @@ std::optional<long> Number(std::string_view text, long lowest, long highest) {
 
 const char* const kServerUsage =
     "Pouzitie: numchart-server [--listen ADRESA:PORT] [--workers N] [--queue N]\n"
-    "                        [--request-time SEKUNDY]\n"
+    "                        [--request-time SEKUNDY] [--texts SUBOR.json]\n"
     "          numchart-server --help | --version\n"
     "  --listen   kde server pocuva, predvolene 127.0.0.1:8080 ([::1]:8080 pre IPv6)\n"
     "  --workers  pocet vlakien, ktore kreslia horoskopy, predvolene jedno na jadro\n"
     "  --queue    kolko poziadaviek na horoskop moze cakat, predvolene 64; dalsie dostanu 503\n"
-    "  --request-time  za kolko sekund musi prist cela poziadavka, predvolene 10\n";
+    "  --request-time  za kolko sekund musi prist cela poziadavka, predvolene 10\n"
+    "  --texts    vlastne texty vykladu, precitane raz pri starte, nad predvolenymi;\n"
+    "             bez neho iba predvolene texty (kartoteku server necita)\n";
 
 std::optional<sockaddr_storage> ListenAddress(std::string_view text) {
   const std::size_t colon = text.rfind(':');
@@ -82,7 +84,7 @@ ServerOptionsParse ParseServerArguments(int argc, char** argv) {
       continue;
     }
     if (option != "--listen" && option != "--workers" && option != "--queue" &&
-        option != "--request-time") {
+        option != "--request-time" && option != "--texts") {
       parse.error = "Neznama volba " + std::string(option) + "!";
       return parse;
     }
@@ -93,6 +95,8 @@ ServerOptionsParse ParseServerArguments(int argc, char** argv) {
     const std::string_view value = argv[++i];
     if (option == "--listen") {
       listen = value;
+    } else if (option == "--texts") {
+      parse.options.textsPath = value;
     } else if (const auto number = Number(value, 1, 1024); !number) {
       parse.error = "Volba " + std::string(option) + " berie cislo od 1 do 1024!";
       return parse;

@@ -16,6 +16,7 @@ struct ServerOptions {
   int workers = 0;  // 0: one a core
   std::size_t maxWaiting = 64;
   int requestSeconds = 10;  // for a request's headers and body to arrive
+  std::string textsPath;    // the own interpretation texts; none without it
   bool help = false;
   bool version = false;
 };

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "server/HttpServer.h"
 #include "server/ServerOptions.h"
 #include "texts/ShippedTexts.h"
+#include "texts/TextsFileAt.h"
 
 namespace numchart {
 namespace {
@@ -42,13 +44,6 @@ void RaiseDescriptorLimit() {
   ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// The shipped set alone; without it the pages and documents go without texts.
-TextLibrary SiteTexts() {
-  ShippedTexts shipped = LoadShippedTexts();
-  for (const std::string& problem : shipped.problems) std::cerr << problem << '\n';
-  return {TextSet(), std::move(shipped.texts)};
-}
-
 // The signals that end the server are taken by sigwait below, on no other thread.
 sigset_t StopSignals() {
   sigset_t stopSignals;
@@ -70,14 +65,33 @@ ServerSettings SettingsOf(const ServerOptions& options) {
   return settings;
 }
 
+// The texts every page and report draws on, read once: the server serves anyone, so it never
+// reads a register. A texts file that cannot be used stops it before it listens.
+TextLibrary SiteTexts(const ServerOptions& options) {
+  TextLibrary texts;
+  ShippedTexts shipped = LoadShippedTexts();
+  for (const std::string& problem : shipped.problems) std::cerr << problem << std::endl;
+  texts.shipped = std::move(shipped.texts);
+  if (options.textsPath.empty()) return texts;
+  TextsFileReading reading = ReadTextsFileAt(options.textsPath);
+  if (!reading.problems.empty()) {
+    std::string message = "Subor " + options.textsPath + " sa neda pouzit:";
+    for (const std::string& problem : reading.problems) message += "\n" + problem;
+    throw std::runtime_error(message);
+  }
+  texts.own = TextSet(std::move(reading.file.entries));
+  return texts;
+}
+
 int Serve(const ServerOptions& options, int& argc, char** argv) {
+  TextLibrary texts = SiteTexts(options);
   const sigset_t stopSignals = StopSignals();
   RaiseDescriptorLimit();
   const auto application = StartQt(argc, argv);
   const std::filesystem::path parent = ShortLivedParent();
   { const ShortLivedDirectory probe(parent); }
   const ServerSettings settings = SettingsOf(options);
-  HttpServer server(settings, {MakeBackground(), parent, SiteTexts()});
+  HttpServer server(settings, {MakeBackground(), parent, std::move(texts)});
   std::cerr << "numchart-server pocuva na http://" << AddressText(options.address, server.port())
             << "/ (" << settings.workers << " vlakna na horoskopy)" << std::endl;
   int received = 0;

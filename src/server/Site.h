@@ -12,7 +12,7 @@ namespace numchart {
 struct SiteSettings {
   QImage background;                       // the chart's background, painted once
   std::filesystem::path shortLivedParent;  // where each run makes its private directory
-  TextLibrary texts;                       // read once at start; the server reads no register
+  TextLibrary texts;  // the shipped set and the own texts of --texts FILE, read once at start
 };
 
 // Whether the request asks for a chart: the one kind of answer worth a worker thread.

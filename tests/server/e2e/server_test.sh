@@ -201,4 +201,18 @@ grep -q '^HTTP/1.1 200' "$work/busy.headers" || fail "no chart at all past the q
 expect_status 200 "a chart after the rush" "$busy/chart?$worked&format=png"
 stop_servers_cleanly
 
+# A texts file the server cannot use stops it at start, saying why; a good one is taken.
+printf '{"format": "numchart-texts", "version": 1, "entries": [%s]}' \
+  '{"key": "no_such_key", "value": "1", "text": "a"}' >"$work/bad-texts.json"
+for texts in "$work/bad-texts.json" "$work/missing-texts.json" "$work"; do
+  exited=0
+  timeout 20 "$server" --listen 127.0.0.1:0 --texts "$texts" 2>"$work/texts.err" || exited=$?
+  ((exited == 1)) || fail "--texts $texts: status $exited, expected 1"
+  grep -q -e '^polozka 1: Neznamy kluc vykladu: no_such_key!$' -e 'sa neda citat' \
+    "$work/texts.err" || fail "--texts $texts: $(cat "$work/texts.err")"
+done
+start_server "$server" "$work/texts.log" --texts "$(dirname "$0")/../../data/own-texts.json"
+expect_status 200 "a chart with own texts" "http://127.0.0.1:$server_port/chart?$worked&format=png"
+stop_servers_cleanly
+
 echo "every status as expected; log in $work"
