@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <variant>
@@ -100,6 +101,7 @@ VykladDialog::VykladDialog(PersonRegister& persons, const TextSet& shipped, Aske
   setWindowTitle(QStringLiteral("Vyklad"));
   CreateControls();
   LayOut();
+  ChainFields();
   ConnectHandlers();
   Guarded([this] {
     Hlavicka->setPlainText(Joined(persons_.PractitionerHeader()));
@@ -124,6 +126,7 @@ void VykladDialog::CreateControls() {
   Hodnota = Make<QLineEdit>(this, "Hodnota");
   PovodnyNadpis = Make<QLineEdit>(this, "PovodnyNadpis");
   PovodnyNadpis->setReadOnly(true);
+  PovodnyNadpis->setFocusPolicy(Qt::NoFocus);
   PovodnyText = MakeTextField(this, "PovodnyText", true);
   VlastnyNadpis = Make<QLineEdit>(this, "VlastnyNadpis");
   VlastnyText = MakeTextField(this, "VlastnyText", false);
@@ -191,6 +194,14 @@ void VykladDialog::LayOut() {
   resize(960, 540);
 }
 
+// The own text follows the value and the shipped text it is written beside.
+void VykladDialog::ChainFields() {
+  const std::array<QWidget*, 14> order{IbaVlastne,    Kluce,       Hodnoty, Hodnota, PovodnyText,
+                                       VlastnyNadpis, VlastnyText, Uloz,    Povodny, Hlavicka,
+                                       UlozHlavicku,  Import,      Export,  Zavri};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
 void VykladDialog::ConnectHandlers() {
   connect(IbaVlastne, &QCheckBox::toggled, this, &VykladDialog::ListKeys);
   connect(Kluce, &QListWidget::currentRowChanged, this, &VykladDialog::ListValues);
@@ -245,18 +256,14 @@ void VykladDialog::ListValues() {
   SelectValue(value);
 }
 
-// Chooses the listed value, else the first one listed; with nothing listed the value stays
-// as typed for a new text.
+// Chooses the listed value, else the first one listed, else none: a new value is typed.
 void VykladDialog::SelectValue(const std::string& value) {
   std::size_t row = 0;
   while (row < values_.size() && values_[row].value != value) ++row;
   if (row == values_.size()) row = 0;
-  if (row < values_.size()) {
-    Hodnoty->setCurrentItem(Hodnoty->topLevelItem(static_cast<int>(row)));
-    Hodnota->setText(Text(values_[row].value));
-  } else {
-    Hodnota->setText(Text(value));
-  }
+  const bool listed = row < values_.size();
+  if (listed) Hodnoty->setCurrentItem(Hodnoty->topLevelItem(static_cast<int>(row)));
+  Hodnota->setText(listed ? Text(values_[row].value) : QString());
   ShowValue();
 }
 

@@ -47,6 +47,7 @@ class VykladDialog : public QDialog {
  private:
   void CreateControls();
   void LayOut();
+  void ChainFields();
   void ConnectHandlers();
 
   void ReloadOwnTexts();

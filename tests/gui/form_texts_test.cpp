@@ -121,9 +121,13 @@ TEST_F(FormTextsTest, AnOwnTextTypedBesideTheShippedOneIsStoredAndRemovedOnlyAft
     EXPECT_TRUE(own->toPlainText().isEmpty());
     EXPECT_FALSE(remove->isEnabled()) << "nothing of the practitioner's to remove";
 
-    In<QLineEdit>(dialog, "VlastnyNadpis")->setFocus();
+    In<QLineEdit>(dialog, "Hodnota")->setFocus();
+    PressOnFocus(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "PovodnyText") << "read by the keyboard too";
+    PressOnFocus(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "VlastnyNadpis");
     Type(In<QLineEdit>(dialog, "VlastnyNadpis"), "Moj nadpis");
-    PressOnFocus(Qt::Key_Tab);  // skips the shipped side, which is only read
+    PressOnFocus(Qt::Key_Tab);
     ASSERT_EQ(FocusName(), "VlastnyText");
     own->insertPlainText(kOwnText);
     PressOnFocus(Qt::Key_Tab);
