@@ -14,6 +14,7 @@
 #include "cli/BatchPool.h"
 #include "cli/BatchSummary.h"
 #include "cli/CliErrors.h"
+#include "cli/CliTexts.h"
 #include "cli/CsvReader.h"
 #include "cli/OutDir.h"
 #include "cli/ProgressBar.h"
@@ -32,7 +33,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kBatchOnlyOptions{"--out-dir", "--format", "--jobs",
                                                             "--overwrite", "--values"};
 constexpr std::string_view kJsonFormat = "json";
-constexpr std::array<std::string_view, 2> kSharedOptions{"--batch", "--today"};
+constexpr std::array<std::string_view, 4> kSharedOptions{"--batch", "--today", "--texts",
+                                                         "--register"};
 constexpr int kMostJobs = 256;
 constexpr int kFewestNumberDigits = 4;
 
@@ -112,6 +114,7 @@ int RunBatch(const CliOptions& options, int& argc, char** argv) {
   settings.overwrite = options.overwrite;
   settings.today = TodayOption(options.today);
   const int jobs = JobsOption(options.jobs);
+  settings.texts = TextsForRun(options);
   const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);
   settings.numberDigits = NumberDigits(rows.size());
   PrepareOutDir(settings.outDir);

@@ -16,10 +16,10 @@ bool AsksForBatch(const CliOptions& options);
 std::vector<BatchRow> ReadBatchRows(const std::string& path);
 
 // numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json]
-// [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite]: one chart (or JSON
-// document) a row, the spreadsheet of their values, the summary on standard error.
-// Returns the exit status; throws UsageError, and FileError when the file cannot be read
-// or the directory not made or written.
+// [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite] [--texts FILE.json]
+// [--register PATH|URI]: one chart (or JSON document) a row, the spreadsheet of their values,
+// the summary on standard error. Returns the exit status; throws UsageError, FileError when
+// a file cannot be read or the directory not made or written, and as TextsForRun does.
 int RunBatch(const CliOptions& options, int& argc, char** argv);
 
 }  // namespace numchart

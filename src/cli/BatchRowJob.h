@@ -11,6 +11,7 @@
 #include "output/ChartFileWriter.h"
 #include "output/ChartJson.h"
 #include "run/Today.h"
+#include "texts/TextLibrary.h"
 
 namespace numchart {
 
@@ -22,6 +23,7 @@ struct BatchSettings {
   bool overwrite = false;
   Today today;
   int numberDigits = 4;  // of the row numbers in the file names
+  TextLibrary texts;     // what the documents draw on, read once for every row
 };
 
 enum class RowState {

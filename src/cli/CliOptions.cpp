@@ -14,13 +14,17 @@ const char* const kCliUsage =
     "               [--today YYYY-MM-DD]\n"
     "               [--records FILE|-] [--vydata FILE|-] [--buffer FILE|-]\n"
     "               [--draw-list FILE|-] [--label FILE|-] [--json FILE|-]\n"
+    "               [--texts FILE.json] [--register PATH|URI]\n"
     "               [--output FILE.jpg|.jpeg|.png|.pdf|.svg]\n"
     "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json]\n"
     "               [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite]\n"
+    "               [--texts FILE.json] [--register PATH|URI]\n"
     "  numchart-cli --add-person [--day D ... --place P] [--note TEXT] [--register PATH|URI]\n"
     "  numchart-cli --list-persons [TEXT] | --remove-person ID | --export-persons FILE|-\n"
     "               | --import-persons FILE.csv  [--register PATH|URI]\n"
     "  numchart-cli --person ID [--forecast-year R] [--today ...] [--json ...] [--output ...]\n"
+    "  numchart-cli --import-texts FILE.json | --export-texts FILE|- [--all]\n"
+    "               | --list-texts [KLUC]  [--register PATH|URI]\n"
     "  numchart-cli --help | --version\n"
     "\n"
     "Vypocita horoskop z udajov, ako by ich clovek napisal do okna programu.\n"
@@ -31,6 +35,8 @@ const char* const kCliUsage =
     "vsetkych horoskopov do tabulky CSV.\n"
     "Kartoteka osob: --register, inak premenna NUMCHART_REGISTER, inak\n"
     "$XDG_DATA_HOME/numchart/kartoteka.sqlite; postgresql://... je databaza PostgreSQL.\n"
+    "Texty vykladu: vlastne texty z kartoteky (pri --person, --register alebo\n"
+    "NUMCHART_REGISTER), alebo zo suboru --texts FILE.json, nad predvolenymi textami.\n"
     "Navratove hodnoty: 0 hotovo, 4 hotovo s chybami vstupu, 3 vstup odmietnuty,\n"
     "2 chybne pouzitie, 1 chyba vstupu/vystupu.\n";
 
@@ -51,7 +57,7 @@ struct OptionSpec {
 };
 
 // The options beside the fields'.
-constexpr std::array<OptionSpec, 17> kOtherOptions{{
+constexpr std::array<OptionSpec, 18> kOtherOptions{{
     {"--today", &CliOptions::today},
     {"--records", &CliOptions::recordsPath},
     {"--vydata", &CliOptions::vydataPath},
@@ -65,14 +71,15 @@ constexpr std::array<OptionSpec, 17> kOtherOptions{{
     {"--format", &CliOptions::format},
     {"--jobs", &CliOptions::jobs},
     {"--values", &CliOptions::valuesPath},
+    {"--texts", &CliOptions::textsPath},
     {"--overwrite", &CliOptions::overwrite},
     {"--help", &CliOptions::help},
     {"--version", &CliOptions::version},
     {"-h", &CliOptions::help},
 }};
 
-// The register of persons.
-constexpr std::array<OptionSpec, 8> kRegisterOptions{{
+// The register of persons and of the own texts.
+constexpr std::array<OptionSpec, 12> kRegisterOptions{{
     {"--register", &CliOptions::registerLocation},
     {"--add-person", &CliOptions::addPerson},
     {"--note", &CliOptions::note},
@@ -81,6 +88,10 @@ constexpr std::array<OptionSpec, 8> kRegisterOptions{{
     {"--person", &CliOptions::person},
     {"--export-persons", &CliOptions::exportPersons},
     {"--import-persons", &CliOptions::importPersons},
+    {"--import-texts", &CliOptions::importTexts},
+    {"--export-texts", &CliOptions::exportTexts},
+    {"--list-texts", OptionalText{&CliOptions::listTexts}},
+    {"--all", &CliOptions::all},
 }};
 
 // Every option: the fields' first, in their order, then the others.

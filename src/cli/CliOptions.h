@@ -19,7 +19,11 @@ struct CliOptions {
   // The register: its location, a person's note, an id, a search text, a CSV file or "-".
   std::string registerLocation, note, removePerson, person, listPersons, exportPersons,
       importPersons;
+  // The own interpretation texts: a file to take them from instead of the register's; the
+  // register's commands' file, "-" or key.
+  std::string textsPath, importTexts, exportTexts, listTexts;
   bool addPerson = false;
+  bool all = false;  // --export-texts: the texts in force, not only the own ones
   bool overwrite = false;
   bool help = false;
   bool version = false;

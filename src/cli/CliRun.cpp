@@ -12,6 +12,7 @@
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutputs.h"
+#include "cli/CliTexts.h"
 #include "cli/RegisterCommand.h"
 #include "cli/TodayOption.h"
 #include "offscreen/OffscreenFrontEnd.h"
@@ -46,6 +47,8 @@ int RunOne(const CliOptions& options, int& argc, char** argv) {
   const RunFields fields = ToRunFields(options.texts, FieldNaming::kOption);
   const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
+  // Read before the run, so that a refused texts file stops it before anything is written.
+  const TextLibrary texts = TextsForRun(options);
   const auto application = StartQt(argc, argv);
   std::vector<std::string> messages;
   OffscreenFrontEnd frontEnd(

@@ -1,34 +1,13 @@
 #include "cli/PersonTexts.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
 
 #include "cli/BatchTable.h"
 #include "cli/CsvWriter.h"
+#include "cli/LineEscaping.h"
 
 namespace numchart {
 namespace {
-
-constexpr std::array<std::pair<char, const char*>, 4> kLineEscapes{{
-    {'\\', "\\\\"},
-    {'\t', "\\t"},
-    {'\r', "\\r"},
-    {'\n', "\\n"},
-}};
-
-std::string LineEscaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    const auto* escape = std::ranges::find(kLineEscapes, c, &std::pair<char, const char*>::first);
-    if (escape == kLineEscapes.end()) {
-      escaped += c;
-    } else {
-      escaped += escape->second;
-    }
-  }
-  return escaped;
-}
 
 // The texts of a person in the batch file's column order, the note last.
 std::array<std::string, kPersonFieldCount + 1> Columns(const PersonEntry& entry) {

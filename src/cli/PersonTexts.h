@@ -8,7 +8,7 @@
 namespace numchart {
 
 // One line of --list-persons: the id, the columns of the batch file in their order and the
-// note, tab-separated; a tab, CR, LF or backslash inside a text is written \t, \r, \n, \\.
+// note, tab-separated, each text LineEscaped (cli/LineEscaping.h).
 std::string PersonLine(const Person& person);
 
 // The persons as a batch file (CSV, a header naming the columns) with a note column after the

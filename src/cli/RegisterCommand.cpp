@@ -12,6 +12,7 @@
 #include "cli/CliErrors.h"
 #include "cli/PersonCheck.h"
 #include "cli/PersonTexts.h"
+#include "cli/TextsCommand.h"
 #include "offscreen/ShortLivedDirectory.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
@@ -23,20 +24,35 @@
 namespace numchart {
 namespace {
 
-enum class Command { kAdd, kList, kRemove, kExport, kImport };
+enum class Command {
+  kAdd,
+  kList,
+  kRemove,
+  kExport,
+  kImport,
+  kImportTexts,
+  kExportTexts,
+  kListTexts
+};
+
+constexpr std::string_view kAllOption = "--all";
 
 struct CommandSpec {
   std::string_view option;
   Command command;
-  bool takesPersonFields;  // the field options and --note
+  bool takesPersonFields;     // the field options and --note
+  std::string_view modifier;  // an option that belongs to this command alone, or ""
 };
 
-constexpr std::array<CommandSpec, 5> kCommands{{
-    {"--add-person", Command::kAdd, true},
-    {"--list-persons", Command::kList, false},
-    {"--remove-person", Command::kRemove, false},
-    {"--export-persons", Command::kExport, false},
-    {"--import-persons", Command::kImport, false},
+constexpr std::array<CommandSpec, 8> kCommands{{
+    {"--add-person", Command::kAdd, true, ""},
+    {"--list-persons", Command::kList, false, ""},
+    {"--remove-person", Command::kRemove, false, ""},
+    {"--export-persons", Command::kExport, false, ""},
+    {"--import-persons", Command::kImport, false, ""},
+    {"--import-texts", Command::kImportTexts, false, ""},
+    {"--export-texts", Command::kExportTexts, false, kAllOption},
+    {"--list-texts", Command::kListTexts, false, ""},
 }};
 
 constexpr std::string_view kRegisterOption = "--register";
@@ -68,7 +84,7 @@ const CommandSpec* CommandOf(const CliOptions& options) {
 void CheckOptionsBelongTogether(const CliOptions& options, const CommandSpec& command) {
   for (const std::string_view option : options.given) {
     const bool belongs =
-        option == command.option || option == kRegisterOption ||
+        option == command.option || option == kRegisterOption || option == command.modifier ||
         (command.takesPersonFields && (IsPersonFieldOption(option) || option == kNoteOption));
     if (!belongs) {
       throw UsageError("Volba " + std::string(option) + " sa s " + std::string(command.option) +
@@ -88,11 +104,6 @@ std::int64_t IdOption(std::string_view option, const std::string& text) {
 }
 
 std::string UnknownPerson(const std::string& id) { return "Osoba " + id + " v kartoteke nie je!"; }
-
-PersonRegister OpenRegisterOf(const CliOptions& options) {
-  return OpenRegister(RegisterLocation(
-      Given(options, kRegisterOption) ? std::optional(options.registerLocation) : std::nullopt));
-}
 
 FieldTexts PersonTexts(FieldTexts texts) {
   texts.forecastYear.clear();
@@ -172,6 +183,11 @@ int ImportPersons(const CliOptions& options) {
 
 }  // namespace
 
+PersonRegister OpenRegisterOf(const CliOptions& options) {
+  return OpenRegister(RegisterLocation(
+      Given(options, kRegisterOption) ? std::optional(options.registerLocation) : std::nullopt));
+}
+
 bool AsksForRegister(const CliOptions& options) { return CommandOf(options) != nullptr; }
 
 int RunRegisterCommand(const CliOptions& options) {
@@ -188,6 +204,12 @@ int RunRegisterCommand(const CliOptions& options) {
       return ExportPersons(options);
     case Command::kImport:
       return ImportPersons(options);
+    case Command::kImportTexts:
+      return ImportTexts(options);
+    case Command::kExportTexts:
+      return ExportTexts(options);
+    case Command::kListTexts:
+      return ListTexts(options);
   }
   return kStatusUsage;
 }
@@ -195,9 +217,10 @@ int RunRegisterCommand(const CliOptions& options) {
 CliOptions WithRegisteredPerson(const CliOptions& options) {
   const bool person = Given(options, kPersonOption);
   for (const std::string_view option : options.given) {
-    if ((option == kRegisterOption && !person) || option == kNoteOption) {
+    if (option == kNoteOption) {
       throw UsageError("Volba " + std::string(option) + " patri k volbam kartoteky!");
     }
+    if (option == kAllOption) throw UsageError("Volba --all patri iba k --export-texts!");
     if (person && IsPersonFieldOption(option)) {
       throw UsageError("Volba --person sa neda pouzit s volbou " + std::string(option) + "!");
     }

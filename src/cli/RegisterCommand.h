@@ -1,11 +1,13 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "register/PersonRegister.h"
 
 namespace numchart {
 
 // Whether the command line asks the register for something other than a chart: --add-person,
-// --list-persons, --remove-person, --export-persons or --import-persons.
+// --list-persons, --remove-person, --export-persons, --import-persons, --import-texts,
+// --export-texts or --list-texts.
 bool AsksForRegister(const CliOptions& options);
 
 // Does what the command line asks of the register and returns the exit status. Throws
@@ -15,6 +17,11 @@ int RunRegisterCommand(const CliOptions& options);
 // The options of a chart: with --person ID the fields of that person, as if their options had
 // been given; the options as they are without it. Throws UsageError for --person beside field
 // options or a register option that belongs to no command, RefusedInput for an unknown id.
+// --register without --person names the register the chart's own texts come from.
 CliOptions WithRegisteredPerson(const CliOptions& options);
+
+// The register the command line names: --register, else where RegisterLocation says. Throws
+// RegisterError when it cannot be opened.
+PersonRegister OpenRegisterOf(const CliOptions& options);
 
 }  // namespace numchart

@@ -108,6 +108,17 @@ bool PersonRegister::Remove(std::int64_t id) {
   }
 }
 
+void PersonRegister::Write(const std::function<void()>& work) {
+  database_->BeginWriting();
+  try {
+    work();
+    database_->Commit();
+  } catch (...) {
+    database_->Rollback();
+    throw;
+  }
+}
+
 std::vector<Person> PersonRegister::Select(const std::string& condition,
                                            const std::vector<SqlValue>& values,
                                            std::optional<std::size_t> most) {

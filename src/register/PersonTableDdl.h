@@ -5,7 +5,7 @@
 
 namespace numchart {
 
-// What the two engines write differently in the definition of the person table.
+// What the two engines write differently in the definitions of the register's tables.
 struct SqlDialect {
   std::string_view ifNotExists;  // " IF NOT EXISTS" where another desk may have made it first
   std::string_view idType;       // never given twice: a removed person's id names nobody else

@@ -1,5 +1,6 @@
 #include "register/PostgresDatabase.h"
 
+#include "register/OwnTextTablesDdl.h"
 #include "register/PersonTableDdl.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
@@ -7,22 +8,32 @@
 namespace numchart {
 namespace {
 
-constexpr int kPostgresSchemaVersion = 1;
+// Version 2 adds the practitioner's own interpretation texts and settings.
+constexpr int kPostgresSchemaVersion = 2;
 
 // search_text sorts byte by byte, as in the SQLite file.
 constexpr SqlDialect kPostgresDialect{" IF NOT EXISTS",
                                       "bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY", "text",
                                       "text COLLATE \"C\""};
 
-// The tables of the register: the schema's version beside the persons.
+// The tables of the register: the schema's version beside the persons and the own texts.
 std::string TablesDdl() {
+  const std::string version = std::to_string(kPostgresSchemaVersion);
   return "CREATE TABLE IF NOT EXISTS numchart_schema (version integer NOT NULL);" +
          PersonTableDdl(kPostgresDialect) + SearchIndexDdl(kPostgresDialect) +
-         "INSERT INTO numchart_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT FROM "
-         "numchart_schema);";
+         OwnTextTablesDdl(kPostgresDialect) + "INSERT INTO numchart_schema (version) SELECT " +
+         version + " WHERE NOT EXISTS (SELECT FROM numchart_schema);";
 }
 
-// Two desks storing their first persons at once make the tables once.
+// What a register of version 1 lacks.
+std::string MigrationDdl() {
+  const std::string version = std::to_string(kPostgresSchemaVersion);
+  return OwnTextTablesDdl(kPostgresDialect) + "UPDATE numchart_schema SET version = " + version +
+         " WHERE version < " + version + ";";
+}
+
+// Two desks storing their first persons, or opening an earlier register, at once change the
+// tables once.
 constexpr const char* kMakeTablesLock = "SELECT pg_advisory_xact_lock(7804391226)";
 
 struct ResultDeleter {
@@ -73,15 +84,16 @@ bool PostgresDatabase::Exists() {
                         "), tento program pozna najviac verziu " +
                         std::to_string(kPostgresSchemaVersion) + "!");
   }
+  if (version < kPostgresSchemaVersion) ChangeTables(MigrationDdl());
   exists_ = true;
   return true;
 }
 
-void PostgresDatabase::MakeTables() {
+void PostgresDatabase::ChangeTables(const std::string& ddl) {
   Execute("BEGIN");
   try {
     Execute(kMakeTablesLock);
-    Execute(TablesDdl().c_str());
+    Execute(ddl.c_str());
     Execute("COMMIT");
   } catch (...) {
     Rollback();
@@ -91,7 +103,7 @@ void PostgresDatabase::MakeTables() {
 
 void PostgresDatabase::BeginWriting() {
   if (!Exists()) {
-    MakeTables();
+    ChangeTables(TablesDdl());
     Exists();
   }
   Execute("BEGIN");

@@ -1,5 +1,6 @@
 #include "register/SqliteSchema.h"
 
+#include "register/OwnTextTablesDdl.h"
 #include "register/PersonColumns.h"
 #include "register/PersonTableDdl.h"
 #include "register/RegisterError.h"
@@ -43,6 +44,7 @@ void MakeSqliteSchema(SqliteConnection& connection) {
   connection.Execute("PRAGMA user_version = " + std::to_string(kSqliteSchemaVersion) + ";");
   connection.Execute(PersonTableDdl(kSqliteDialect));
   connection.Execute(SearchIndexDdl(kSqliteDialect));
+  connection.Execute(OwnTextTablesDdl(kSqliteDialect));
   connection.Execute("COMMIT;");
 }
 
@@ -70,6 +72,7 @@ void MigrateSqliteSchema(SqliteConnection& connection) {
     // Another program may have brought it up to date while this one waited.
     const int version = IntegerValue(connection, "PRAGMA user_version");
     if (version < 2) AddSearchText(connection);
+    if (version < 3) connection.Execute(OwnTextTablesDdl(kSqliteDialect));
     connection.Execute("PRAGMA user_version = " + std::to_string(kSqliteSchemaVersion) + ";");
     connection.Execute("COMMIT;");
   } catch (...) {

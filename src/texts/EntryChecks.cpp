@@ -46,8 +46,16 @@ bool IsControl(uint codePoint, bool takesLineBreaks) {
   return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
-void CheckField(const TextEntry& entry, const FieldRule& rule, std::vector<std::string>& problems) {
-  const std::optional<QList<uint>> codePoints = CodePoints(entry.*rule.field);
+// A line of the practitioner's header is checked as an entry's title is.
+constexpr FieldRule kHeaderLineRule{nullptr,
+                                    "Riadok hlavicky nie je v kodovani UTF-8!",
+                                    "Riadok hlavicky je dlhsi ako 100 znakov!",
+                                    "Riadok hlavicky obsahuje riadiaci znak!",
+                                    kMaxHeaderLineLength,
+                                    false};
+
+void CheckText(std::string_view text, const FieldRule& rule, std::vector<std::string>& problems) {
+  const std::optional<QList<uint>> codePoints = CodePoints(text);
   if (!codePoints) {
     problems.emplace_back(rule.notUtf8);
     return;
@@ -83,7 +91,13 @@ std::vector<std::string> EntryProblems(const TextEntry& entry) {
   if (FindTextKey(entry.key) == nullptr) {
     problems.push_back(UnknownKey(entry.key));
   }
-  for (const FieldRule& rule : kFieldRules) CheckField(entry, rule, problems);
+  for (const FieldRule& rule : kFieldRules) CheckText(entry.*rule.field, rule, problems);
+  return problems;
+}
+
+std::vector<std::string> HeaderLineProblems(std::string_view line) {
+  std::vector<std::string> problems;
+  CheckText(line, kHeaderLineRule, problems);
   return problems;
 }
 

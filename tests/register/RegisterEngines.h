@@ -35,7 +35,9 @@ class RegisterTest : public ::testing::TestWithParam<Engine> {
       return;
     }
     if (!SharedPostgres().Started()) GTEST_SKIP() << "No PostgreSQL: " << SharedPostgres().Log();
-    ASSERT_TRUE(SharedPostgres().Execute("DROP TABLE IF EXISTS numchart_persons, numchart_schema"));
+    ASSERT_TRUE(SharedPostgres().Execute(
+        "DROP TABLE IF EXISTS numchart_persons, numchart_schema, numchart_texts,"
+        " numchart_settings"));
     location_ = SharedPostgres().Uri();
   }
 

@@ -38,6 +38,17 @@ void MakeSqliteFile(const fs::path& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
+int UserVersion(const fs::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+  const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return version;
+}
+
 class SqliteRegisterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,9 +102,9 @@ TEST_F(SqliteRegisterTest, RefusesWhatIsNoRegisterAndLeavesItUntouched) {
       {"a register of a newer version",
        [](const fs::path& p) {
          OpenRegister(p.string()).Store(Entry("jan novak"));
-         MakeSqliteFile(p, "PRAGMA user_version = 3;");
+         MakeSqliteFile(p, "PRAGMA user_version = 4;");
        },
-       "je novsej verzie (3)"},
+       "je novsej verzie (4)"},
       {"a register with its header's start overwritten",
        [](const fs::path& p) {
          OpenRegister(p.string()).Store(Entry("jan novak"));
@@ -122,10 +133,10 @@ TEST_F(SqliteRegisterTest, RefusesADamagedRegister) {
       persons.Store(Entry("osoba c" + std::to_string(i), std::string(300, 'x')));
     }
   }
-  // Page 3 onward holds the table's pages; scramble one in the middle.
+  // The persons' pages are most of the file; scramble one in the middle.
   std::string bytes = ReadWholeFile(path_);
-  ASSERT_GT(bytes.size(), 8u * 4096);
-  bytes.replace(5 * 4096 + 100, 2000, std::string(2000, '\x07'));
+  ASSERT_GT(bytes.size(), 16u * 4096);
+  bytes.replace(bytes.size() / 2 / 4096 * 4096 + 100, 2000, std::string(2000, '\x07'));
   WriteTestFile(path_, bytes);
   EXPECT_NE(Refusal().find("je poskodena"), std::string::npos) << Refusal();
 }
@@ -148,15 +159,8 @@ TEST_F(SqliteRegisterTest, OpensAFirstVersionFileAndMakesItCurrent) {
   EXPECT_EQ(found.front().id, 4);
   EXPECT_EQ(found.front().entry.texts.name, "Ján Novák");
   EXPECT_EQ(persons.Store(found.front().entry), 4) << "the chart key of version 1 still holds";
-
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
-  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(statement, 0), 2);
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
+  persons.StoreOwnText({"personal_number", "7", "", "Text."});
+  EXPECT_EQ(UserVersion(path_), 3);
 }
 
 // The removed person's texts found in the folder's files, as "text in file" lines.
@@ -211,6 +215,35 @@ TEST_F(SqliteRegisterTest, MakesTheTableEveryCurrentRegisterHas) {
   }
 }
 
+// A register as the program made it before the own texts: it opens, keeps its persons and
+// gains the tables a new register has.
+TEST_F(SqliteRegisterTest, ASecondVersionFileGainsTheOwnTextsTables) {
+  const fs::path fresh = folder_ / "fresh.sqlite";
+  OpenRegister(fresh.string()).Store(Entry("eva"));
+  MakeSqliteFile(path_,
+                 "PRAGMA application_id = 1316307816; PRAGMA user_version = 2;"
+                 "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                 " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
+                 " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
+                 " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
+                 " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
+                 "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);"
+                 "INSERT INTO numchart_persons VALUES (9, '7', '3', '1968', 'Ján Novák', '', '',"
+                 " '', '', 'kluc', 'jan novak', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z');");
+  {
+    PersonRegister persons = OpenRegister(path_.string());
+    EXPECT_TRUE(persons.OwnTexts().empty());
+    persons.StoreOwnText({"personal_number", "7", "", "Text."});
+    persons.SetPractitionerHeader({"Eva"});
+    ASSERT_EQ(persons.Find("novak").size(), 1u);
+    EXPECT_EQ(persons.Find("novak").front().id, 9);
+  }
+  EXPECT_EQ(UserVersion(path_), 3);
+  const char* schema = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name";
+  EXPECT_EQ(PragmaRows(path_, schema), PragmaRows(fresh, schema));
+  EXPECT_EQ(OpenRegister(path_.string()).OwnTexts().size(), 1u);
+}
+
 TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceInTheFiles) {
   PersonRegister persons = OpenRegister(path_.string());
   persons.Store(Entry("Anna Ostáva", "zostava"));
@@ -219,6 +252,18 @@ TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceInTheFiles) {
   ASSERT_TRUE(persons.Remove(id));
   EXPECT_EQ(TracesOfTheRemoved(folder_), "");
   EXPECT_NE(ReadWholeFile(path_).find("Ostáva"), std::string::npos) << "the others stay";
+}
+
+TEST_F(SqliteRegisterTest, ARemovedOwnTextOrHeaderLeavesNoTraceInTheFiles) {
+  PersonRegister texts = OpenRegister(path_.string());
+  texts.StoreOwnText({"personal_number", "1", "", "Ostáva."});
+  texts.StoreOwnText({"personal_number", "7", "Tajomná", "heslo-tajomstva-42"});
+  texts.SetPractitionerHeader({"Zuzana Tajomná"});
+  texts.StoreOwnText({"personal_number", "9", "", "Tiež ostáva."});
+  ASSERT_TRUE(texts.RemoveOwnText("personal_number", "7"));
+  texts.SetPractitionerHeader({});
+  EXPECT_EQ(TracesOfTheRemoved(folder_), "");
+  EXPECT_NE(ReadWholeFile(path_).find("Ostáva."), std::string::npos) << "the others stay";
 }
 
 // Another program's connection in the middle of a read transaction, as a window listing the
