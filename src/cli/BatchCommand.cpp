@@ -33,8 +33,9 @@ namespace {
 constexpr std::array<std::string_view, 5> kBatchOnlyOptions{"--out-dir", "--format", "--jobs",
                                                             "--overwrite", "--values"};
 constexpr std::string_view kJsonFormat = "json";
-constexpr std::array<std::string_view, 4> kSharedOptions{"--batch", "--today", "--texts",
-                                                         "--register"};
+constexpr std::string_view kReportFormat = "report";
+constexpr std::array<std::string_view, 5> kSharedOptions{"--batch", "--today", "--texts",
+                                                         "--register", "--practitioner"};
 constexpr int kMostJobs = 256;
 constexpr int kFewestNumberDigits = 4;
 
@@ -55,13 +56,14 @@ void CheckOptionsBelongTogether(const CliOptions& options) {
   if (options.outDir.empty()) throw UsageError("Volba --batch chce aj --out-dir!");
 }
 
-// A chart format, or the JSON document for "json".
+// A chart format, the JSON document for "json", the client report for "report".
 void SetFormatOption(const std::string& text, BatchSettings& settings) {
   if (text.empty()) return;
   settings.json = text == kJsonFormat;
-  if (settings.json) return;
+  settings.report = text == kReportFormat;
+  if (settings.json || settings.report) return;
   const auto format = ChartFormatNamed(text);
-  if (!format) throw UsageError("Volba --format berie jpg, png, pdf, svg alebo json!");
+  if (!format) throw UsageError("Volba --format berie jpg, png, pdf, svg, json alebo report!");
   settings.format = *format;
 }
 
@@ -113,6 +115,7 @@ int RunBatch(const CliOptions& options, int& argc, char** argv) {
   settings.keepDocuments = !options.valuesPath.empty();
   settings.overwrite = options.overwrite;
   settings.today = TodayOption(options.today);
+  settings.header.lines = options.practitioner;
   const int jobs = JobsOption(options.jobs);
   settings.texts = TextsForRun(options);
   const std::vector<BatchRow> rows = ReadBatchRows(options.batchPath);

@@ -34,6 +34,12 @@ std::string AlreadyThereMessage(const std::string& fileName) {
   return "Subor " + fileName + " uz existuje, prepise ho iba --overwrite!";
 }
 
+void WriteReport(const QByteArray& bytes, const std::filesystem::path& target,
+                 const WholeFileOptions& options) {
+  if (bytes.isEmpty()) throw FileError(FileErrorText(target, "zapisat", ""));
+  WriteWholeFile(target, {bytes.constData(), static_cast<std::size_t>(bytes.size())}, options);
+}
+
 // Fills in the outcome of a row whose texts did go to a run.
 void MakeChart(const FieldTexts& typed, const BatchSettings& settings, const QImage& background,
                RowOutcome& outcome) {
@@ -46,24 +52,28 @@ void MakeChart(const FieldTexts& typed, const BatchSettings& settings, const QIm
   }
   OffscreenFrontEnd frontEnd(
       background, [&](const std::string& message) { outcome.messages.push_back(message); },
-      IsVectorFormat(settings.format) || settings.json || settings.keepDocuments);
+      IsVectorFormat(settings.format) || settings.json || settings.report ||
+          settings.keepDocuments);
   const RunResult result = RunOffscreen(fields, settings.today, frontEnd);
   if (result.refused) {
     outcome.state = RowState::kRefused;
     return;
   }
   std::optional<ChartDocument> document;
-  if (settings.json || settings.keepDocuments) {
+  if (settings.json || settings.report || settings.keepDocuments) {
     document = DocumentOfRun(typed, result, frontEnd.Calls(), outcome.messages);
   }
+  const ChartDrawing chart{frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label),
+                           result.forecast};
   const WholeFileOptions options{.replaceExisting = settings.overwrite, .syncDirectory = false};
   try {
     if (settings.json) {
       WriteWholeFile(target, ChartJson(*document), options);
+    } else if (settings.report) {
+      WriteReport(ClientReportPdf(chart, document->values, settings.texts, settings.header), target,
+                  options);
     } else {
-      WriteChartFile(
-          {frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label), result.forecast},
-          target, settings.format, options);
+      WriteChartFile(chart, target, settings.format, options);
     }
   } catch (const TargetExistsError&) {
     outcome = Refused(outcome, AlreadyThereMessage(outcome.fileName));
@@ -76,7 +86,8 @@ void MakeChart(const FieldTexts& typed, const BatchSettings& settings, const QIm
 }  // namespace
 
 std::string_view RowFileExtension(const BatchSettings& settings) {
-  return settings.json ? "json" : ExtensionOf(settings.format);
+  if (settings.json) return "json";
+  return settings.report ? ExtensionOf(ChartFormat::kPdf) : ExtensionOf(settings.format);
 }
 
 RowOutcome RunBatchRow(const BatchRow& row, const BatchSettings& settings,

@@ -10,6 +10,7 @@
 #include "cli/BatchTable.h"
 #include "output/ChartFileWriter.h"
 #include "output/ChartJson.h"
+#include "output/ClientReport.h"
 #include "run/Today.h"
 #include "texts/TextLibrary.h"
 
@@ -19,6 +20,8 @@ struct BatchSettings {
   std::filesystem::path outDir;
   ChartFormat format = ChartFormat::kJpeg;
   bool json = false;           // each row writes its JSON document instead of a chart file
+  bool report = false;         // each row writes its client report instead of a chart file
+  ReportHeader header;         // of the reports
   bool keepDocuments = false;  // for the spreadsheet of values
   bool overwrite = false;
   Today today;

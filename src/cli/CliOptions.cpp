@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "output/ClientReport.h"
+
 namespace numchart {
 
 const char* const kCliUsage =
@@ -16,20 +18,24 @@ const char* const kCliUsage =
     "               [--draw-list FILE|-] [--label FILE|-] [--json FILE|-]\n"
     "               [--texts FILE.json] [--register PATH|URI]\n"
     "               [--output FILE.jpg|.jpeg|.png|.pdf|.svg]\n"
-    "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json]\n"
+    "               [--report FILE.pdf] [--practitioner TEXT]...\n"
+    "  numchart-cli --batch FILE.csv --out-dir DIR [--format jpg|png|pdf|svg|json|report]\n"
     "               [--values FILE.csv] [--jobs N] [--today YYYY-MM-DD] [--overwrite]\n"
     "               [--texts FILE.json] [--register PATH|URI]\n"
     "  numchart-cli --add-person [--day D ... --place P] [--note TEXT] [--register PATH|URI]\n"
     "  numchart-cli --list-persons [TEXT] | --remove-person ID | --export-persons FILE|-\n"
     "               | --import-persons FILE.csv  [--register PATH|URI]\n"
     "  numchart-cli --person ID [--forecast-year R] [--today ...] [--json ...] [--output ...]\n"
+    "               [--report ...] [--practitioner ...]\n"
     "  numchart-cli --import-texts FILE.json | --export-texts FILE|- [--all]\n"
     "               | --list-texts [KLUC]  [--register PATH|URI]\n"
     "  numchart-cli --help | --version\n"
     "\n"
     "Vypocita horoskop z udajov, ako by ich clovek napisal do okna programu.\n"
     "--forecast-year je rok horoskopu (1900 az 2200; bez neho tento rok), --json zapise\n"
-    "hodnoty horoskopu a prognozu na deviatich rokov ako JSON.\n"
+    "hodnoty horoskopu a prognozu na deviatich rokov ako JSON. --report zapise spravu pre\n"
+    "klienta (horoskop a vyklad jeho hodnot) ako PDF; --practitioner, najviac trikrat, je\n"
+    "riadok hlavicky spravy (meno, kontakt).\n"
     "S --batch jeden horoskop na riadok suboru CSV so stlpcami day, month, year, name,\n"
     "birth_surname, hour, place a volitelne forecast_year; --values zapise hodnoty\n"
     "vsetkych horoskopov do tabulky CSV.\n"
@@ -44,6 +50,7 @@ namespace {
 
 using TextMember = std::string CliOptions::*;
 using FlagMember = bool CliOptions::*;
+using LinesMember = std::vector<std::string> CliOptions::*;
 using FieldOption = const FieldSpec*;
 
 // A text that may be left out: the next argument unless that is an option.
@@ -51,13 +58,19 @@ struct OptionalText {
   TextMember member;
 };
 
+// A text that may be given up to `most` times, one line each.
+struct RepeatedText {
+  LinesMember member;
+  std::size_t most;
+};
+
 struct OptionSpec {
   std::string_view name;
-  std::variant<TextMember, FlagMember, FieldOption, OptionalText> target;
+  std::variant<TextMember, FlagMember, FieldOption, OptionalText, RepeatedText> target;
 };
 
 // The options beside the fields'.
-constexpr std::array<OptionSpec, 18> kOtherOptions{{
+constexpr std::array<OptionSpec, 20> kOtherOptions{{
     {"--today", &CliOptions::today},
     {"--records", &CliOptions::recordsPath},
     {"--vydata", &CliOptions::vydataPath},
@@ -66,6 +79,8 @@ constexpr std::array<OptionSpec, 18> kOtherOptions{{
     {"--label", &CliOptions::labelPath},
     {"--output", &CliOptions::outputPath},
     {"--json", &CliOptions::jsonPath},
+    {"--report", &CliOptions::reportPath},
+    {"--practitioner", RepeatedText{&CliOptions::practitioner, kMostHeaderLines}},
     {"--batch", &CliOptions::batchPath},
     {"--out-dir", &CliOptions::outDir},
     {"--format", &CliOptions::format},
@@ -149,6 +164,14 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
     std::string value = inlineValue ? *inlineValue : std::string(argv[++i]);
     if (const auto* text = std::get_if<TextMember>(&spec->target)) {
       parse.options.*(*text) = std::move(value);
+    } else if (const auto* repeated = std::get_if<RepeatedText>(&spec->target)) {
+      std::vector<std::string>& lines = parse.options.*(repeated->member);
+      if (lines.size() == repeated->most) {
+        parse.error = "Volba " + std::string(argument) + " sa da zadat najviac " +
+                      std::to_string(repeated->most) + "-krat!";
+        return parse;
+      }
+      lines.push_back(std::move(value));
     } else {
       SetText(parse.options.texts, *std::get<FieldOption>(spec->target), std::move(value));
     }

@@ -14,6 +14,8 @@ struct CliOptions {
   FieldTexts texts;
   std::string today;  // YYYY-MM-DD, empty for the system clock
   std::string recordsPath, vydataPath, bufferPath, drawListPath, labelPath, outputPath, jsonPath;
+  std::string reportPath;                       // the client report, a PDF
+  std::vector<std::string> practitioner;        // the report's header, a line each --practitioner
   std::string valuesPath;                       // a batch's spreadsheet of values
   std::string batchPath, outDir, format, jobs;  // a batch: format and jobs unchecked here
   // The register: its location, a person's note, an id, a search text, a CSV file or "-".

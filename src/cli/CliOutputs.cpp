@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/CliTexts.h"
 #include "output/ChartJson.h"
+#include "output/ClientReport.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
 
@@ -36,10 +38,15 @@ void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat>
     WriteOutput(options.jsonPath,
                 ChartJson(DocumentOfRun(options.texts, result, frontEnd.Calls(), messages)));
   }
-  if (chartFormat) {
-    WriteChartFile(
-        {frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label), result.forecast},
-        options.outputPath, *chartFormat);
+  const ChartDrawing chart{frontEnd.image(), frontEnd.Calls(), Windows1250ToUtf8(result.label),
+                           result.forecast};
+  if (chartFormat) WriteChartFile(chart, options.outputPath, *chartFormat);
+  if (!options.reportPath.empty()) {
+    const QByteArray report =
+        ClientReportPdf(chart, ValuesOfChart(frontEnd.Calls(), result.label), TextsForRun(options),
+                        ReportHeader{options.practitioner});
+    if (report.isEmpty()) throw FileError(FileErrorText(options.reportPath, "zapisat", ""));
+    WriteOutput(options.reportPath, {report.constData(), static_cast<std::size_t>(report.size())});
   }
 }
 

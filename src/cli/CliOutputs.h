@@ -13,8 +13,9 @@ namespace numchart {
 
 // Writes what the options ask for of a finished run, each through the whole-file writer: the
 // record stream, "vydata.123", the final buffer, the draw list, the challenge line and the
-// JSON document (with the run's messages) to their files or to standard output ("-"), and
-// the chart to --output in the format given. Throws FileError naming the file.
+// JSON document (with the run's messages) and the client report to their files or to standard
+// output ("-"), and the chart to --output in the format given. Throws FileError naming the
+// file.
 void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
                            const RunResult& result, const OffscreenFrontEnd& frontEnd,
                            const std::vector<std::string>& messages);

@@ -30,23 +30,22 @@ std::vector<std::string> LinesUnderChart(const std::string& challenges,
   return lines;
 }
 
-// From half a line under the chart down, one line after another.
-void DrawLinesUnderChart(QPainter& painter, const QRect& chartRect,
-                         const std::vector<std::string>& lines) {
+}  // namespace
+
+void DrawTextsUnderChart(QPainter& painter, const QRect& chartRect, const std::string& challenges,
+                         std::span<const ForecastYear> forecast) {
   QFont font = ChartFont();
   font.setPixelSize(kChartFontPixels * chartRect.height() / kChartHeight);
   painter.setFont(font);
   painter.setPen(Qt::black);
   const int lineHeight = QFontMetrics(font, painter.device()).height();
   int top = chartRect.bottom() + 1 + lineHeight / 2;
-  for (const std::string& line : lines) {
+  for (const std::string& line : LinesUnderChart(challenges, forecast)) {
     const QRect textRect(chartRect.left(), top, chartRect.width(), lineHeight);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(line));
     top += lineHeight;
   }
 }
-
-}  // namespace
 
 std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
                                           int resolution, const std::string& challenges,
@@ -62,7 +61,7 @@ std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& l
   QPainter painter;
   if (!painter.begin(&writer)) return std::nullopt;
   const QRect chartRect = PaintChartPage(painter, writer, calls);
-  DrawLinesUnderChart(painter, chartRect, LinesUnderChart(challenges, forecast));
+  DrawTextsUnderChart(painter, chartRect, challenges, forecast);
   if (!painter.end()) return std::nullopt;
   return bytes;
 }

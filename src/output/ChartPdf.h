@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QRect>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,9 +10,17 @@
 #include "numerology/Forecast.h"
 #include "painting/VectorChart.h"
 
+class QPainter;
+
 namespace numchart {
 
 inline constexpr int kPdfResolution = 600;  // device pixels per inch of the PDF page
+
+// Under a chart drawn into chartRect, from half a line below it, in the chart font scaled
+// with the chart: the challenge text (UTF-8), then after an empty line the table "Prognoza"
+// of the forecast; an empty one of either is left out.
+void DrawTextsUnderChart(QPainter& painter, const QRect& chartRect, const std::string& challenges,
+                         std::span<const ForecastYear> forecast);
 
 // The chart as it is printed on one page of the layout, as a PDF document drawn as vectors:
 // creator "numchart", the chart's title line as the document's title. Under the chart, in

@@ -6,12 +6,16 @@ namespace numchart {
 namespace {
 
 // A format the chart writer learns becomes a download with one more line here.
-constexpr std::array<ChartDownload, 5> kDownloads{{
-    {"pdf", ChartFormat::kPdf, "application/pdf", "PDF na tlac"},
-    {"png", ChartFormat::kPng, "image/png", "PNG"},
-    {"jpg", ChartFormat::kJpeg, "image/jpeg", "JPG"},
-    {"svg", ChartFormat::kSvg, "image/svg+xml", "SVG"},
-    {"json", std::nullopt, "application/json", "JSON"},
+constexpr std::array<ChartDownload, 6> kDownloads{{
+    {"pdf", DownloadContent::kChartFile, ChartFormat::kPdf, "application/pdf", "PDF na tlac",
+     "horoskop.pdf"},
+    {"report", DownloadContent::kReport, ChartFormat::kPdf, "application/pdf", "Sprava (PDF)",
+     "sprava.pdf"},
+    {"png", DownloadContent::kChartFile, ChartFormat::kPng, "image/png", "PNG", "horoskop.png"},
+    {"jpg", DownloadContent::kChartFile, ChartFormat::kJpeg, "image/jpeg", "JPG", "horoskop.jpg"},
+    {"svg", DownloadContent::kChartFile, ChartFormat::kSvg, "image/svg+xml", "SVG", "horoskop.svg"},
+    {"json", DownloadContent::kValues, ChartFormat::kSvg, "application/json", "JSON",
+     "horoskop.json"},
 }};
 
 }  // namespace

@@ -8,13 +8,21 @@
 
 namespace numchart {
 
-// A chart file the server hands out: its name in the query, what ChartBytes makes of it
-// (nothing: the chart's values as a JSON document), and its media type.
+enum class DownloadContent {
+  kChartFile,  // what ChartBytes makes of the chart in the download's format
+  kValues,     // the chart's values as a JSON document
+  kReport,     // the client report, a PDF
+};
+
+// A file the server hands out for a chart: its name in the query, what it holds, and its
+// media type.
 struct ChartDownload {
   std::string_view name;
-  std::optional<ChartFormat> format;
+  DownloadContent content;
+  ChartFormat format;  // of a chart file
   const char* mediaType;
-  const char* caption;  // the link's text on the result page
+  const char* caption;   // the button's text on the result page
+  const char* fileName;  // the name the browser saves it under
 };
 
 // The downloads in the order the result page offers them, PDF first.

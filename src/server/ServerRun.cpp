@@ -16,6 +16,7 @@
 #include "painting/Background.h"
 #include "server/HttpServer.h"
 #include "server/ServerOptions.h"
+#include "texts/ShippedTexts.h"
 
 namespace numchart {
 namespace {
@@ -62,6 +63,13 @@ ServerSettings SettingsOf(const ServerOptions& options) {
   return settings;
 }
 
+// The shipped set, read once: every report the server makes draws on it.
+TextLibrary ReportTexts() {
+  ShippedTexts shipped = LoadShippedTexts();
+  for (const std::string& problem : shipped.problems) std::cerr << problem << '\n';
+  return {{}, std::move(shipped.texts)};
+}
+
 int Serve(const ServerOptions& options, int& argc, char** argv) {
   const sigset_t stopSignals = StopSignals();
   RaiseDescriptorLimit();
@@ -69,7 +77,7 @@ int Serve(const ServerOptions& options, int& argc, char** argv) {
   const std::filesystem::path parent = ShortLivedParent();
   { const ShortLivedDirectory probe(parent); }
   const ServerSettings settings = SettingsOf(options);
-  HttpServer server(settings, {MakeBackground(), parent});
+  HttpServer server(settings, {MakeBackground(), parent, ReportTexts()});
   std::cerr << "numchart-server pocuva na http://" << AddressText(options.address, server.port())
             << "/ (" << settings.workers << " vlakna na horoskopy)" << std::endl;
   int received = 0;

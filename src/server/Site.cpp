@@ -5,6 +5,7 @@
 #include <array>
 
 #include "output/ChartJson.h"
+#include "output/ClientReport.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
 #include "server/Pages.h"
@@ -67,16 +68,25 @@ std::string FirstMessage(const WebChart& chart) {
   return chart.messages.empty() ? std::string() : chart.messages.front();
 }
 
-Answer FileAnswer(const ChartDownload& download, const WebChart& chart) {
-  const std::string bytes =
-      download.format ? ChartBytes({chart.image, chart.calls, chart.label, chart.document.forecast},
-                                   *download.format)
-                            .toStdString()
-                      : ChartJson(chart.document);
-  Answer answer{200, download.mediaType, bytes, {}};
+std::string DownloadBytes(const ChartDownload& download, const WebChart& chart,
+                          const TextLibrary& texts) {
+  const ChartDrawing drawing{chart.image, chart.calls, chart.label, chart.document.forecast};
+  switch (download.content) {
+    case DownloadContent::kChartFile:
+      return ChartBytes(drawing, download.format).toStdString();
+    case DownloadContent::kValues:
+      return ChartJson(chart.document);
+    case DownloadContent::kReport:
+      return ClientReportPdf(drawing, chart.document.values, texts, {}).toStdString();
+  }
+  return {};
+}
+
+Answer FileAnswer(const ChartDownload& download, const WebChart& chart, const TextLibrary& texts) {
+  Answer answer{200, download.mediaType, DownloadBytes(download, chart, texts), {}};
   // A download: the page that asked for it stays.
-  answer.headers.emplace_back("Content-Disposition", "attachment; filename=\"horoskop." +
-                                                         std::string(download.name) + "\"");
+  answer.headers.emplace_back("Content-Disposition",
+                              "attachment; filename=\"" + std::string(download.fileName) + "\"");
   return answer;
 }
 
@@ -112,7 +122,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   }
   const ChartRequest request = Pinned(*reading.request);
   const auto download = ChartDownloadNamed(request.format);
-  const bool json = download && !download->format;
+  const bool json = download && download->content == DownloadContent::kValues;
   if (!download && request.format != kHtmlFormat) {
     return ErrorAnswer(404, "Nenajdene", "Format " + request.format + " tu nie je.");
   }
@@ -127,7 +137,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
     case WebChart::State::kChart:
       break;
   }
-  if (download) return FileAnswer(*download, chart);
+  if (download) return FileAnswer(*download, chart, settings.texts);
   return {200, "text/html; charset=utf-8", ResultPage(request, chart), {}};
 }
 

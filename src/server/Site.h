@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "server/Answer.h"
+#include "texts/TextLibrary.h"
 
 namespace numchart {
 
 struct SiteSettings {
   QImage background;                       // the chart's background, painted once
   std::filesystem::path shortLivedParent;  // where each run makes its private directory
+  TextLibrary texts;                       // for the client reports
 };
 
 // Whether the request asks for a chart: the one kind of answer worth a worker thread.

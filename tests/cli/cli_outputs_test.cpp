@@ -49,7 +49,7 @@ struct OutputKind {
   std::optional<ChartFormat> chartFormat;
 };
 
-constexpr std::array<OutputKind, 10> kOutputKinds{{
+constexpr std::array<OutputKind, 11> kOutputKinds{{
     {"records", &CliOptions::recordsPath, "records.txt", std::nullopt},
     {"vydata", &CliOptions::vydataPath, "vydata.txt", std::nullopt},
     {"buffer", &CliOptions::bufferPath, "buffer.txt", std::nullopt},
@@ -60,6 +60,7 @@ constexpr std::array<OutputKind, 10> kOutputKinds{{
     {"png", &CliOptions::outputPath, "chart.png", ChartFormat::kPng},
     {"pdf", &CliOptions::outputPath, "chart.pdf", ChartFormat::kPdf},
     {"svg", &CliOptions::outputPath, "chart.svg", ChartFormat::kSvg},
+    {"report", &CliOptions::reportPath, "report.pdf", std::nullopt},
 }};
 
 // Options asking for this kind of output alone, in place of an old file at the target.

@@ -101,6 +101,7 @@ TEST(CliTest, ACutOutputKeepsTheOldFileAndLeavesNoTemporary) {
       {"--draw-list", "out/file"},
       {"--output", "out/file.png"},
       {"--output", "out/file.jpg"},
+      {"--report", "out/file.pdf"},
   };
   for (const auto& output : outputs) {
     SCOPED_TRACE(output[0] + " " + output[1]);

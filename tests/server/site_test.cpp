@@ -13,6 +13,9 @@
 
 #include "painting/Background.h"
 #include "run/FieldTable.h"
+#include "support/FileTestSupport.h"
+#include "support/PdfText.h"
+#include "texts/ShippedTexts.h"
 
 namespace numchart {
 namespace {
@@ -23,7 +26,7 @@ class SiteTest : public ::testing::Test {
     directory_ = std::filesystem::current_path() / "short-lived";
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
-    settings_ = {MakeBackground(), directory_};
+    settings_ = {MakeBackground(), directory_, {{}, LoadShippedTexts().texts}};
   }
   void TearDown() override {
     // Every run's private directory is gone once its answer is made.
@@ -234,13 +237,34 @@ TEST_F(SiteTest, FilesHaveTheirMediaTypesAndSignatures) {
     std::string signature;
   } files[] = {{"png", "image/png", "\x89PNG"},
                {"jpg", "image/jpeg", "\xFF\xD8\xFF"},
-               {"pdf", "application/pdf", "%PDF-"}};
+               {"pdf", "application/pdf", "%PDF-"},
+               {"report", "application/pdf", "%PDF-"}};
   for (const auto& file : files) {
     const Answer answer = Chart(std::string(kWorkedExample) + "&format=" + file.format);
     EXPECT_EQ(answer.status, 200) << file.format;
     EXPECT_EQ(answer.mediaType, file.mediaType);
     EXPECT_TRUE(answer.body.starts_with(file.signature)) << file.format;
   }
+}
+
+// The result page offers the client report beside the chart's files; it comes as a PDF of the
+// chart and the shipped texts of its values.
+TEST_F(SiteTest, TheReportIsOfferedAndCarriesTheTexts) {
+  const Answer page = Chart(kWorkedExample);
+  EXPECT_NE(page.body.find("name=\"format\" value=\"report\">Sprava (PDF)</button>"),
+            std::string::npos)
+      << page.body;
+  const Answer report = Chart(std::string(kWorkedExample) + "&format=report");
+  ASSERT_EQ(report.status, 200);
+  EXPECT_NE(std::ranges::find(report.headers,
+                              std::pair<std::string, std::string>(
+                                  "Content-Disposition", "attachment; filename=\"sprava.pdf\"")),
+            report.headers.end());
+  testing::WriteTestFile("sprava.pdf", report.body);
+  const std::vector<std::string> pages = testing::PdfPages("sprava.pdf");
+  ASSERT_GE(pages.size(), 3u);
+  EXPECT_NE(pages[0].find("7.3.1968 - JAN NOVAK (KRAL)"), std::string::npos);
+  EXPECT_NE(pages[1].find("Osobnostne cislo: 7-Skusenost"), std::string::npos) << pages[1];
 }
 
 TEST(SiteRoutesTest, PagesMethodsAndUnknownPaths) {
