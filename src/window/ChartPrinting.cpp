@@ -46,20 +46,18 @@ std::optional<QString> PrintChart(ChartCalls calls) {
       ChartTitleLine(calls));
 }
 
-std::optional<QString> PrintReport(const PrintedReport& report) {
+std::optional<QString> PrintReport(const ClientReport& report) {
   return PrintDocument(
       [&report](const QPageLayout& layout, int resolution) -> std::optional<QByteArray> {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        {
-          QPdfWriter writer(&buffer);
-          writer.setResolution(resolution);
-          writer.setPageLayout(layout);
-          PaintClientReport(writer, report.document, report.calls, report.interpretations,
-                            report.header);
-        }
-        if (bytes.isEmpty()) return std::nullopt;
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("numchart"));
+        writer.setTitle(ChartTitleLine(report.calls));
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        if (!PaintClientReport(writer, report)) return std::nullopt;
         return bytes;
       },
       ChartTitleLine(report.calls));

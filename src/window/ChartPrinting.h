@@ -5,7 +5,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <span>
 
 #include "output/ClientReport.h"
 #include "painting/VectorChart.h"
@@ -17,13 +16,8 @@ namespace numchart {
 // refused the job.
 std::optional<QString> PrintChart(ChartCalls calls);
 
-// The client report with its texts, printed likewise.
-struct PrintedReport {
-  const ChartDocument& document;
-  std::span<const RecordingCanvas::Call> calls;
-  std::span<const Interpretation> interpretations;
-  const ReportHeader& header;
-};
-std::optional<QString> PrintReport(const PrintedReport& report);
+// The client report, printed likewise: its pages as PaintClientReport lays them out on the
+// printer's paper.
+std::optional<QString> PrintReport(const ClientReport& report);
 
 }  // namespace numchart

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartValues.h"
 #include "chart/RecordingCanvas.h"
-#include "output/ChartJson.h"
 #include "records/RunContext.h"
 #include "run/FieldTable.h"
 #include "run/Run.h"
@@ -159,7 +159,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   std::unique_ptr<RecordingCanvas> recorder_;      // the run's drawing, kept for printing
   std::vector<RecordingCanvas::Call> chartCalls_;  // what the chart shown was drawn with
   std::vector<ForecastYear> forecast_;             // of the chart shown, for its PDF
-  std::optional<ChartDocument> document_;          // of the chart shown, for its report
+  std::optional<ChartValues> chartValues_;         // of the chart shown, for its report
   std::optional<TextSet> shippedTexts_;            // read when first needed
   bool running_ = false;
   bool endRequested_ = false;  // the program ends once the running handler has returned

@@ -96,7 +96,7 @@ void Form1::RunChart() {
   canvas_.reset();
   if (result.refused) return;
   chartTexts_ = typed;
-  document_ = DocumentOfRun(typed, result, chartCalls_, {});
+  chartValues_ = ValuesOfChart(chartCalls_, result.label);
   ShowRunResult(result);
   emit runFinished();
 }

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <exception>
 #include <filesystem>
@@ -23,17 +24,16 @@ namespace {
 
 const QString kVyklad = QStringLiteral("Vyklad");
 
-// What the report of a chart holds beside the chart: the texts that apply, own ones from the
-// register before the shipped ones, and the practitioner's header from the register.
+// The texts a report draws on: the own ones from the register before the shipped ones; and
+// the practitioner's header, kept in the register too.
 struct ReportTexts {
-  std::vector<Interpretation> interpretations;
+  TextLibrary library;
   ReportHeader header;
 };
 
-ReportTexts TextsOfReport(const ChartDocument& document, const TextSet& shipped) {
+ReportTexts TextsOfReport(const TextSet& shipped) {
   PersonRegister persons = OpenRegister(RegisterLocation(std::nullopt));
-  const TextLibrary library{TextSet(persons.OwnTexts()), shipped};
-  return {InterpretChart(document.values, document.forecast, library),
+  return {TextLibrary{TextSet(persons.OwnTexts()), shipped},
           ReportHeader{persons.PractitionerHeader()}};
 }
 
@@ -66,15 +66,19 @@ void Form1::VykladClick() {
 }
 
 void Form1::SpravaClick() {
-  if (!document_) return;
+  if (!chartValues_) return;
   const std::optional<QString> chosen = reportNameChooser_ ? reportNameChooser_() : AskReportName();
   if (!chosen) return;
   SaveReportDialog1->selectFile(*chosen);
   const QString name = SaveNameWithExtension(*chosen, ChartFormat::kPdf);
   try {
-    const ReportTexts texts = TextsOfReport(*document_, ShippedTextSet());
-    const QByteArray pdf =
-        ClientReportPdf(*document_, chartCalls_, texts.interpretations, texts.header);
+    const ReportTexts texts = TextsOfReport(ShippedTextSet());
+    const ChartDrawing drawing{chart_, chartCalls_, Uskalia->text().toStdString(), forecast_};
+    const QByteArray pdf = ClientReportPdf(drawing, *chartValues_, texts.library, texts.header);
+    if (pdf.isEmpty()) {
+      ShowError(QStringLiteral("Spravu sa nepodarilo vytvorit!"));
+      return;
+    }
     WriteWholeFile(std::filesystem::path(QFile::encodeName(name).toStdString()),
                    std::string_view(pdf.data(), static_cast<std::size_t>(pdf.size())));
   } catch (const std::exception& error) {
@@ -83,13 +87,16 @@ void Form1::SpravaClick() {
 }
 
 void Form1::TlacSpravyClick() {
-  if (!document_) return;
+  if (!chartValues_) return;
   std::optional<QString> failure;
   try {
-    const ReportTexts texts = TextsOfReport(*document_, ShippedTextSet());
+    const ReportTexts texts = TextsOfReport(ShippedTextSet());
+    const std::vector<Interpretation> interpretations =
+        InterpretChart(*chartValues_, forecast_, texts.library);
     // Asking a busy or frozen scheduler can take until its time limit.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    failure = PrintReport({*document_, chartCalls_, texts.interpretations, texts.header});
+    failure = PrintReport(
+        {chartCalls_, Uskalia->text().toStdString(), forecast_, interpretations, texts.header});
     QGuiApplication::restoreOverrideCursor();
   } catch (const RegisterError& error) {
     failure = QString::fromStdString(error.what());

@@ -5,13 +5,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTreeWidget>
-#include <cstdlib>
 #include <filesystem>
 
 #include "gui/FormFixture.h"
 #include "output/ChartJson.h"
 #include "register/PersonRegister.h"
 #include "support/FileTestSupport.h"
+#include "support/PdfText.h"
 #include "support/RecordingFrontEnd.h"
 #include "texts/ShippedTexts.h"
 #include "texts/TextKeys.h"
@@ -264,30 +264,37 @@ std::string MatchedValue(std::string_view key) {
   return {};
 }
 
-TEST_F(FormTextsTest, TheReportSavedFromTheChartCarriesTheOwnTextEdited) {
+TEST_F(FormTextsTest, TheReportSavedFromTheChartCarriesTheOwnTextEditedAndTheHeader) {
   const std::string value = MatchedValue("personal_number");
-  ASSERT_FALSE(value.empty());
+  const TextEntry* hidden = LoadShippedTexts().texts.Find("personal_number", value);
+  ASSERT_NE(hidden, nullptr) << value;
   WorkVyklad([&](VykladDialog& dialog) {
     Choose(dialog, "personal_number", QString::fromStdString(value));
     In<QPlainTextEdit>(dialog, "VlastnyText")->setPlainText("Toto je vlastny vyklad praktika.");
     In<QPushButton>(dialog, "Uloz")->click();
+    In<QPlainTextEdit>(dialog, "Hlavicka")->setPlainText("Mgr. Eva Kováčová");
+    In<QPushButton>(dialog, "UlozHlavicku")->click();
     dialog.reject();
   });
+  messages_.clear();
   Fill(PersonTexts{});
   Button("Spust")->click();
   ASSERT_EQ(Runs(), 1);
   EXPECT_TRUE(Button("Sprava")->isVisible());
   EXPECT_TRUE(Button("TlacSpravy")->isVisible());
   EXPECT_FALSE(Button("Vyklad")->isVisible());
-  const std::filesystem::path report = folder_ / "sprava";
-  form_->SetReportNameChooser([&] { return std::optional(QString::fromStdString(report)); });
+  form_->SetReportNameChooser(
+      [&] { return std::optional(QString::fromStdString(folder_ / "sprava")); });
   Button("Sprava")->click();
   ASSERT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
-  const std::string command =
-      "pdftotext " + (folder_ / "sprava.pdf").string() + " " + (folder_ / "sprava.txt").string();
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_NE(ReadWholeFile(folder_ / "sprava.txt").find("Toto je vlastny vyklad praktika."),
-            std::string::npos);
+  const std::vector<std::string> pages = testing::PdfPages(folder_ / "sprava.pdf");
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_NE(pages[0].find("Mgr. Eva Kováčová"), std::string::npos) << pages[0];
+  std::string all;
+  for (const std::string& page : pages) all += testing::Flattened(page) + " ";
+  EXPECT_NE(all.find("Toto je vlastny vyklad praktika."), std::string::npos) << all;
+  EXPECT_EQ(all.find(testing::Flattened(hidden->text)), std::string::npos)
+      << "the own text hides the shipped one";
 }
 
 TEST_F(FormTextsTest, TheDialogFitsTheScreenWithEveryButtonsTextWhole) {
