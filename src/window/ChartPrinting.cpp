@@ -1,7 +1,7 @@
 #include "window/ChartPrinting.h"
 
-#include <QByteArray>
-#include <QPageLayout>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <variant>
 
@@ -9,8 +9,14 @@
 #include "window/PrintQueue.h"
 
 namespace numchart {
+namespace {
 
-std::optional<QString> PrintChart(ChartCalls calls) {
+// A PDF document for the printer's paper, printable area and resolution; nothing when it
+// could not be made.
+using PrinterDocument =
+    std::function<std::optional<QByteArray>(const QPageLayout& layout, int resolution)>;
+
+std::optional<QString> PrintDocument(const PrinterDocument& make, const QString& title) {
   // Qt would quietly fall back to a PDF file, or hand CUPS a job it then refuses.
   const std::variant<PrintQueue, QString> queue = ReadyDefaultQueue();
   if (const QString* fault = std::get_if<QString>(&queue)) return *fault;
@@ -23,13 +29,38 @@ std::optional<QString> PrintChart(ChartCalls calls) {
   printer.setPageOrientation(QPageLayout::Portrait);
   // The job goes to CUPS from here rather than from Qt, which never says whether CUPS took
   // it: the scheduler's own answer to the job tells, with or without a job history. The
-  // document has the printer's paper, printable area and resolution, so the chart lands
+  // document has the printer's paper, printable area and resolution, so the page lands
   // where the printer itself would put it.
-  const std::optional<QByteArray> document =
-      PrintedChartPdf(calls, printer.pageLayout(), printer.resolution());
+  const std::optional<QByteArray> document = make(printer.pageLayout(), printer.resolution());
   if (!document) return QStringLiteral("Tlac na tlaciarni %1 sa nepodarila!").arg(ready.name);
-  return SubmitPdfJob(ready, *document, ChartTitleLine(calls),
-                      printer.pageLayout().pageSize().key());
+  return SubmitPdfJob(ready, *document, title, printer.pageLayout().pageSize().key());
+}
+
+}  // namespace
+
+std::optional<QString> PrintChart(ChartCalls calls) {
+  return PrintDocument(
+      [calls](const QPageLayout& layout, int resolution) {
+        return PrintedChartPdf(calls, layout, resolution);
+      },
+      ChartTitleLine(calls));
+}
+
+std::optional<QString> PrintReport(const ClientReport& report) {
+  return PrintDocument(
+      [&report](const QPageLayout& layout, int resolution) -> std::optional<QByteArray> {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("numchart"));
+        writer.setTitle(ChartTitleLine(report.calls));
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        if (!PaintClientReport(writer, report)) return std::nullopt;
+        return bytes;
+      },
+      ChartTitleLine(report.calls));
 }
 
 }  // namespace numchart

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "output/ClientReport.h"
 #include "painting/VectorChart.h"
 
 namespace numchart {
@@ -11,5 +15,9 @@ namespace numchart {
 // the run's drawing calls. The reason in Slovak when nothing could be printed or CUPS
 // refused the job.
 std::optional<QString> PrintChart(ChartCalls calls);
+
+// The client report, printed likewise: its pages as PaintClientReport lays them out on the
+// printer's paper.
+std::optional<QString> PrintReport(const ClientReport& report);
 
 }  // namespace numchart

@@ -48,6 +48,9 @@ void Form1::CreateControls() {
   Uloz = Make<QPushButton>(this, "Uloz");
   Kartoteka = Make<QPushButton>(this, "Kartoteka");
   DoKartoteky = Make<QPushButton>(this, "DoKartoteky");
+  Vyklad = Make<QPushButton>(this, "Vyklad");
+  Sprava = Make<QPushButton>(this, "Sprava");
+  TlacSpravy = Make<QPushButton>(this, "TlacSpravy");
   Group = Make<QGroupBox>(this, "Group");
   // The captions of the fields: placed by the control table and never touched again.
   Make<QLabel>(Group, "Label1");
@@ -67,15 +70,17 @@ void Form1::CreateControls() {
 
   SavePictureDialog1 = MakeSavePictureDialog(this);
   SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
+  SaveReportDialog1 = MakeSaveReportDialog(this);
+  SaveReportDialog1->setObjectName(QStringLiteral("SaveReportDialog1"));
 }
 
 // Tab and Enter take the same way through the fields, but Enter in the place goes straight
 // to "Prepocitaj": the usual chart needs no year of its own. Enter on a focused button
 // presses it.
 void Form1::ChainFields() {
-  const std::array<QWidget*, 14> tabOrder{Input1,   Input2,      Input3, I_Meno, I_Rodne,
-                                          I_Hodina, I_Mesto,     I_Rok,  Spust,  Kartoteka,
-                                          Tlac,     DoKartoteky, Novy,   Uloz};
+  const std::array<QWidget*, 18> tabOrder{
+      Input1,    Input2, Input3, I_Meno,      I_Rodne, I_Hodina, I_Mesto, I_Rok,     Spust,
+      Kartoteka, Vyklad, Tlac,   DoKartoteky, Novy,    Sprava,   Uloz,    TlacSpravy};
   for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) {
     setTabOrder(tabOrder[i], tabOrder[i + 1]);
   }
@@ -85,7 +90,8 @@ void Form1::ChainFields() {
   }
   I_Mesto->SetNextInChain(Spust);
   I_Rok->SetNextInChain(Spust);
-  for (QPushButton* button : {Spust, Kartoteka, Tlac, DoKartoteky, Novy, Uloz}) {
+  for (QPushButton* button :
+       {Spust, Kartoteka, Vyklad, Tlac, DoKartoteky, Novy, Sprava, Uloz, TlacSpravy}) {
     button->setAutoDefault(true);
   }
 }
@@ -97,6 +103,9 @@ void Form1::ConnectHandlers() {
   connect(Uloz, &QPushButton::clicked, this, &Form1::UlozClick);
   connect(Kartoteka, &QPushButton::clicked, this, &Form1::KartotekaClick);
   connect(DoKartoteky, &QPushButton::clicked, this, &Form1::DoKartotekyClick);
+  connect(Vyklad, &QPushButton::clicked, this, &Form1::VykladClick);
+  connect(Sprava, &QPushButton::clicked, this, &Form1::SpravaClick);
+  connect(TlacSpravy, &QPushButton::clicked, this, &Form1::TlacSpravyClick);
   connect(Input1, &DateField::exited, this, &Form1::Input1Exit);
   connect(Input2, &DateField::exited, this, &Form1::Input2Exit);
   connect(Input3, &DateField::exited, this, &Form1::Input3Exit);

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartValues.h"
 #include "chart/RecordingCanvas.h"
 #include "records/RunContext.h"
 #include "run/FieldTable.h"
 #include "run/Run.h"
+#include "texts/TextSet.h"
 #include "window/SaveName.h"
 
 class QFileDialog;
@@ -28,6 +30,7 @@ class ChainedEdit;
 class DateField;
 class KartotekaDialog;
 class QImageCanvas;
+class VykladDialog;
 
 // The program's one window: the input fields for one person and, after a run, the chart
 // with its buttons for printing, saving and a new calculation.
@@ -59,6 +62,13 @@ class Form1 : public QWidget, private RunFrontEnd {
   void SetNoteAsker(NoteAsker asker);
   void SetKartotekaDriver(KartotekaDriver driver);
 
+  // Hooks of the texts and the report: the driver works the shown "Vyklad" dialog, the
+  // chooser names the report's file instead of SaveReportDialog1 (nothing: cancelled).
+  using VykladDriver = std::function<void(VykladDialog& dialog)>;
+  using ReportNameChooser = std::function<std::optional<QString>()>;
+  void SetVykladDriver(VykladDriver driver);
+  void SetReportNameChooser(ReportNameChooser chooser);
+
   bool RunInProgress() const { return running_; }
 
  public slots:
@@ -68,6 +78,9 @@ class Form1 : public QWidget, private RunFrontEnd {
   void UlozClick();
   void KartotekaClick();
   void DoKartotekyClick();
+  void VykladClick();
+  void SpravaClick();
+  void TlacSpravyClick();
 
  signals:
   // A run drew its chart and the chart screen is shown.
@@ -108,9 +121,11 @@ class Form1 : public QWidget, private RunFrontEnd {
   void ShowError(const QString& text);
   void ShowBox(QMessageBox::Icon icon, const QString& text);
   std::optional<SaveChoice> AskSaveName();
-  void ShowInfo(const QString& text);
-  bool Ask(const QString& question);
   std::optional<QString> AskNote(const QString& prefill);
+  void ShowInfo(const QString& title, const QString& text);
+  bool Ask(const QString& title, const QString& question);
+  const TextSet& ShippedTextSet();
+  std::optional<QString> AskReportName();
   void FillPersonFields(const FieldTexts& texts);
 
   QLabel* Basic_image = nullptr;
@@ -122,6 +137,9 @@ class Form1 : public QWidget, private RunFrontEnd {
   QPushButton* Uloz = nullptr;
   QPushButton* Kartoteka = nullptr;
   QPushButton* DoKartoteky = nullptr;
+  QPushButton* Vyklad = nullptr;
+  QPushButton* Sprava = nullptr;
+  QPushButton* TlacSpravy = nullptr;
   QGroupBox* Group = nullptr;
   DateField* Input1 = nullptr;
   DateField* Input2 = nullptr;
@@ -132,6 +150,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   ChainedEdit* I_Mesto = nullptr;
   DateField* I_Rok = nullptr;  // the year of the chart: digits only, never normalised
   QFileDialog* SavePictureDialog1 = nullptr;
+  QFileDialog* SaveReportDialog1 = nullptr;
 
   RunContext context_;  // one for the window's life: what carries over between runs does
   QImage background_;
@@ -140,6 +159,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   std::unique_ptr<RecordingCanvas> recorder_;      // the run's drawing, kept for printing
   std::vector<RecordingCanvas::Call> chartCalls_;  // what the chart shown was drawn with
   std::vector<ForecastYear> forecast_;             // of the chart shown, for its PDF
+  std::optional<ChartValues> chartValues_;         // of the chart shown, for its report
+  std::optional<TextSet> shippedTexts_;            // read when first needed
   bool running_ = false;
   bool endRequested_ = false;  // the program ends once the running handler has returned
   MessageSink messageSink_;
@@ -147,6 +168,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   QuestionAnswerer questionAnswerer_;
   NoteAsker noteAsker_;
   KartotekaDriver kartotekaDriver_;
+  VykladDriver vykladDriver_;
+  ReportNameChooser reportNameChooser_;
   // The fields as typed when "Prepocitaj" drew the chart shown, before the run upper-cased
   // them: what "Do kartoteky" stores.
   std::optional<FieldTexts> chartTexts_;

@@ -10,6 +10,11 @@
 #include "window/KartotekaDialog.h"
 
 namespace numchart {
+namespace {
+
+const QString kKartoteka = QStringLiteral("Kartoteka");
+
+}  // namespace
 
 void Form1::SetQuestionAnswerer(QuestionAnswerer answerer) {
   questionAnswerer_ = std::move(answerer);
@@ -23,7 +28,7 @@ void Form1::KartotekaClick() {
   try {
     PersonRegister persons = OpenRegister(RegisterLocation(std::nullopt));
     KartotekaDialog dialog(
-        persons, [this](const QString& question) { return Ask(question); },
+        persons, [this](const QString& question) { return Ask(kKartoteka, question); },
         [this](const QString& message) { ShowError(message); }, this);
     if (kartotekaDriver_) {
       dialog.show();
@@ -52,7 +57,7 @@ void Form1::DoKartotekyClick() {
         AskNote(stored ? QString::fromStdString(stored->entry.note) : QString());
     if (!note) return;
     persons.Store(PersonEntry{texts, note->toStdString()});
-    ShowInfo(QStringLiteral("Osoba je ulozena v kartoteke."));
+    ShowInfo(kKartoteka, QStringLiteral("Osoba je ulozena v kartoteke."));
   } catch (const RegisterError& error) {
     ShowError(QString::fromStdString(error.what()));
   }
@@ -65,20 +70,18 @@ void Form1::FillPersonFields(const FieldTexts& texts) {
   }
 }
 
-void Form1::ShowInfo(const QString& text) {
+void Form1::ShowInfo(const QString& title, const QString& text) {
   if (messageSink_) {
     messageSink_(text);
     return;
   }
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Kartoteka"), text, QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
   box.exec();
 }
 
-bool Form1::Ask(const QString& question) {
+bool Form1::Ask(const QString& title, const QString& question) {
   if (questionAnswerer_) return questionAnswerer_(question);
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Kartoteka"), question,
-                  QMessageBox::NoButton, this);
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
   QPushButton* yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
   box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

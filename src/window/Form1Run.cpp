@@ -96,6 +96,7 @@ void Form1::RunChart() {
   canvas_.reset();
   if (result.refused) return;
   chartTexts_ = typed;
+  chartValues_ = ValuesOfChart(chartCalls_, result.label);
   ShowRunResult(result);
   emit runFinished();
 }
@@ -121,7 +122,10 @@ void Form1::ShowChartScreen() {
   Novy->show();
   Uloz->show();
   DoKartoteky->show();
+  Sprava->show();
+  TlacSpravy->show();
   Kartoteka->hide();
+  Vyklad->hide();
   Novy->setFocus();
 }
 
@@ -134,7 +138,10 @@ void Form1::NovyClick() {
   Novy->hide();
   Uloz->hide();
   DoKartoteky->hide();
+  Sprava->hide();
+  TlacSpravy->hide();
   Kartoteka->show();
+  Vyklad->show();
   // Entered like by Tab, with its text selected, ready to be typed over.
   Input1->setFocus(Qt::TabFocusReason);
 }

@@ -3,9 +3,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStringList>
 
+#include "window/FileDialog.h"
 #include "window/PicturePreview.h"
 
 namespace numchart {
@@ -53,19 +53,15 @@ QString SaveFilterOf(ChartFormat format) {
 }
 
 QFileDialog* MakeSavePictureDialog(QWidget* parent) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setWindowTitle(QStringLiteral("Ulozit obrazok"));
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters(SaveFilters());
-  dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  // Qt's Slovak translation leaves this button in English; setAcceptMode resets it.
-  if (QLocale().language() == QLocale::Slovak) {
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
-  }
+  QFileDialog* dialog = MakeFileDialog(parent, QFileDialog::AcceptSave,
+                                       QStringLiteral("Ulozit obrazok"), SaveFilters());
   AddPreview(*dialog);
   return dialog;
+}
+
+QFileDialog* MakeSaveReportDialog(QWidget* parent) {
+  return MakeFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Ulozit spravu"),
+                        {SaveFilterOf(ChartFormat::kPdf)});
 }
 
 }  // namespace numchart

@@ -33,4 +33,7 @@ QString SaveFilterOf(ChartFormat format);
 // before a file is replaced. Under a Slovak locale its cancel button says so too.
 QFileDialog* MakeSavePictureDialog(QWidget* parent);
 
+// The dialog behind "Sprava": the same without the preview, for PDF files alone.
+QFileDialog* MakeSaveReportDialog(QWidget* parent);
+
 }  // namespace numchart

@@ -5,6 +5,7 @@
 
 #include "FormFixture.h"
 #include "PrivateCups.h"
+#include "support/FileTestSupport.h"
 
 namespace numchart {
 namespace {
@@ -73,6 +74,22 @@ TEST_F(PrintFaultsTest, AQueueThatTakesTheJobGivesNoMessage) {
   Button("Tlac")->click();
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_EQ(Jobs(), 2);
+  ExpectChartScreenAsBefore();
+}
+
+// "Tlac spravy" goes the same way, with the same checks of the queue.
+TEST_F(PrintFaultsTest, TheReportIsPrintedAsOneJobAndARejectingQueueIsReported) {
+  qputenv("NUMCHART_REGISTER",
+          QByteArray::fromStdString((testing::FreshTestDirectory() / "k.sqlite").string()));
+  ASSERT_TRUE(AddDefaultPdfQueue());
+  ASSERT_TRUE(cups_.Run("lpadmin", {"-p", "PDF", "-o", "job-hold-until-default=indefinite"}));
+  Button("TlacSpravy")->click();
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
+  EXPECT_EQ(Jobs(), 1);
+  ASSERT_TRUE(cups_.Run("cupsreject", {"PDF"}));
+  Button("TlacSpravy")->click();
+  EXPECT_EQ(messages_, QStringList{"Tlaciaren PDF neprijima ulohy!"});
+  EXPECT_EQ(Jobs(), 1);
   ExpectChartScreenAsBefore();
 }
 

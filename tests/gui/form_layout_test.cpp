@@ -19,8 +19,9 @@ struct ExpectedControl {
   bool visible;
 };
 
-// The group grew by one row for the year of the chart; nothing else moved.
-constexpr std::array<ExpectedControl, 22> kExpectedControls{{
+// The group grew by one row for the year of the chart; the buttons of the texts and the
+// report took free places; nothing else moved.
+constexpr std::array<ExpectedControl, 25> kExpectedControls{{
     {"Basic_image", "Form1", 16, 8, 640, 480, nullptr, false},
     {"Image", "Form1", 16, 8, 640, 480, nullptr, false},
     {"Uskalia", "Form1", 528, 488, 129, 16, "Uskalia: ", false},
@@ -28,6 +29,9 @@ constexpr std::array<ExpectedControl, 22> kExpectedControls{{
     {"Tlac", "Form1", 97, 512, 75, 25, "Tlac", false},
     {"Novy", "Form1", 273, 512, 115, 25, "Novy vypocet", false},
     {"Uloz", "Form1", 489, 512, 75, 25, "Uloz", false},
+    {"Vyklad", "Form1", 496, 504, 91, 22, "Vyklad", true},
+    {"Sprava", "Form1", 393, 512, 91, 25, "Sprava", false},
+    {"TlacSpravy", "Form1", 569, 512, 99, 25, "Tlac spravy", false},
     {"Group", "Form1", 176, 136, 345, 281, nullptr, true},
     {"Label1", "Group", 24, 32, 0, 0, "Datum narodenia:", true},
     {"Label2", "Group", 24, 72, 0, 0, "Meno a priezvisko:", true},
@@ -102,8 +106,9 @@ TEST_F(FormLayoutTest, DateFieldsAndTheYearOfTheChartHoldTwoTwoFourAndFourCharac
 
 TEST_F(FormLayoutTest, TabOrderRunsThroughTheFieldsThenTheButtonsAndStartsInInput1) {
   EXPECT_EQ(FocusName(), "Input1");
-  const QStringList order{"Input1",  "Input2", "Input3", "I_Meno", "I_Rodne", "I_Hodina",
-                          "I_Mesto", "I_Rok",  "Spust",  "Tlac",   "Novy",    "Uloz"};
+  const QStringList order{"Input1",      "Input2", "Input3", "I_Meno",    "I_Rodne",   "I_Hodina",
+                          "I_Mesto",     "I_Rok",  "Spust",  "Kartoteka", "Vyklad",    "Tlac",
+                          "DoKartoteky", "Novy",   "Sprava", "Uloz",      "TlacSpravy"};
   QStringList chain;
   QWidget* widget = Field("Input1");
   do {
@@ -114,8 +119,29 @@ TEST_F(FormLayoutTest, TabOrderRunsThroughTheFieldsThenTheButtonsAndStartsInInpu
 }
 
 TEST_F(FormLayoutTest, ButtonsArePressedByEnterWhenFocused) {
-  for (const char* name : {"Spust", "Tlac", "Novy", "Uloz"}) {
+  for (const char* name : {"Spust", "Kartoteka", "Vyklad", "Tlac", "DoKartoteky", "Novy", "Sprava",
+                           "Uloz", "TlacSpravy"}) {
     EXPECT_TRUE(Button(name)->autoDefault()) << name;
+  }
+}
+
+// Each screen's buttons show their whole text, side by side, inside the window.
+TEST_F(FormLayoutTest, TheButtonsOfEachScreenShowTheirTextAndDoNotOverlap) {
+  const std::array<std::array<const char*, 6>, 2> kScreens{{
+      {"Spust", "Kartoteka", "Vyklad", nullptr, nullptr, nullptr},
+      {"Tlac", "DoKartoteky", "Novy", "Sprava", "Uloz", "TlacSpravy"},
+  }};
+  for (const auto& screen : kScreens) {
+    std::vector<QRect> taken;
+    for (const char* name : screen) {
+      if (name == nullptr) continue;
+      SCOPED_TRACE(name);
+      const QPushButton* button = Button(name);
+      EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 6);
+      EXPECT_TRUE(form_->rect().contains(button->geometry()));
+      for (const QRect& other : taken) EXPECT_FALSE(other.intersects(button->geometry()));
+      taken.push_back(button->geometry());
+    }
   }
 }
 
