@@ -256,9 +256,9 @@ std::string MatchedValue(std::string_view key) {
   const RunResult result =
       PerformRun(context, testing::WorkedExampleFields(),
                  {std::filesystem::current_path(), 2025, "7.3.2025", ""}, frontEnd);
-  const ChartDocument document = DocumentOfRun({}, result, frontEnd.canvas.Calls(), {});
-  for (const Interpretation& text :
-       InterpretChart(document.values, {}, TextLibrary{{}, LoadShippedTexts().texts})) {
+  const ChartDocument document = DocumentOfRun({}, result, frontEnd.canvas.Calls(), {},
+                                               TextLibrary{{}, LoadShippedTexts().texts});
+  for (const Interpretation& text : document.interpretations) {
     if (text.key == key) return text.matched;
   }
   return {};
