@@ -120,17 +120,23 @@ bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report) {
   return painter.end();
 }
 
-QByteArray ClientReportPdf(const ClientReport& report) {
+QByteArray ClientReportPdf(const ClientReport& report, const QPageLayout& layout, int resolution) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
   writer.setCreator(QStringLiteral("numchart"));
   writer.setTitle(ChartTitleLine(report.calls));
-  writer.setResolution(kPdfResolution);
-  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setResolution(resolution);
+  writer.setPageLayout(layout);
   if (!PaintClientReport(writer, report)) return {};
   return bytes;
+}
+
+QByteArray ClientReportPdf(const ClientReport& report) {
+  return ClientReportPdf(report,
+                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                         kPdfResolution);
 }
 
 QByteArray ClientReportPdf(const ChartDrawing& chart, const ChartValues& values,

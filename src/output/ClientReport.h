@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,9 +40,10 @@ struct ClientReport {
 // text: the fonts go into the document. False when Qt cannot paint on the device.
 bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report);
 
-// The report as a PDF document on A4: creator "numchart", the chart's title line as its
-// title. Empty when Qt cannot paint the document.
+// The report as a PDF document on A4 (or on the page a printer gives): creator "numchart",
+// the chart's title line as its title. Empty when Qt cannot paint the document.
 QByteArray ClientReportPdf(const ClientReport& report);
+QByteArray ClientReportPdf(const ClientReport& report, const QPageLayout& layout, int resolution);
 
 // The report PDF of a chart with the texts the library holds for its values and forecast.
 QByteArray ClientReportPdf(const ChartDrawing& chart, const ChartValues& values,

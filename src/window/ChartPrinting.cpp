@@ -49,15 +49,8 @@ std::optional<QString> PrintChart(ChartCalls calls) {
 std::optional<QString> PrintReport(const ClientReport& report) {
   return PrintDocument(
       [&report](const QPageLayout& layout, int resolution) -> std::optional<QByteArray> {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("numchart"));
-        writer.setTitle(ChartTitleLine(report.calls));
-        writer.setResolution(resolution);
-        writer.setPageLayout(layout);
-        if (!PaintClientReport(writer, report)) return std::nullopt;
+        QByteArray bytes = ClientReportPdf(report, layout, resolution);
+        if (bytes.isEmpty()) return std::nullopt;
         return bytes;
       },
       ChartTitleLine(report.calls));
