@@ -266,7 +266,8 @@ std::string MatchedValue(std::string_view key) {
 
 TEST_F(FormTextsTest, TheReportSavedFromTheChartCarriesTheOwnTextEditedAndTheHeader) {
   const std::string value = MatchedValue("personal_number");
-  const TextEntry* hidden = LoadShippedTexts().texts.Find("personal_number", value);
+  const ShippedTexts shipped = LoadShippedTexts();
+  const TextEntry* hidden = shipped.texts.Find("personal_number", value);
   ASSERT_NE(hidden, nullptr) << value;
   WorkVyklad([&](VykladDialog& dialog) {
     Choose(dialog, "personal_number", QString::fromStdString(value));
