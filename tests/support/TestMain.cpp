@@ -54,12 +54,32 @@ class PrivateWorkingFolder {
   std::filesystem::path path_;
 };
 
+// Qt reads the platform's arguments as Latin-1, so a screen's configuration file in a folder
+// with accented letters ("/tmp/nový priečinok") is not found: the test reads a copy of it in its
+// own folder instead.
+void CopyScreenConfigurationHere() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr) return;
+  const std::string spec(platform);
+  const std::string key = "configfile=";
+  const std::size_t start = spec.find(key);
+  if (start == std::string::npos) return;
+  const std::size_t pathStart = start + key.size();
+  const std::size_t pathEnd = spec.find(':', pathStart);
+  const std::filesystem::path original = spec.substr(pathStart, pathEnd - pathStart);
+  const std::filesystem::path copy = std::filesystem::current_path() / "screen.json";
+  std::filesystem::copy_file(original, copy, std::filesystem::copy_options::overwrite_existing);
+  const std::string rest = pathEnd == std::string::npos ? "" : spec.substr(pathEnd);
+  ::setenv("QT_QPA_PLATFORM", (spec.substr(0, pathStart) + copy.string() + rest).c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   PrivateWorkingFolder folder;
+  CopyScreenConfigurationHere();
 #if NUMCHART_TEST_APPLICATION != 0
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   auto application = std::make_unique<TestApplication>(argc, argv);

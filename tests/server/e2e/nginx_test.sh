@@ -27,6 +27,13 @@ stop_all() {
 }
 trap stop_all EXIT
 rm -rf "$work"
+mkdir -p "$work"
+# nginx's configuration takes paths unquoted: its files go to a folder whose path has no blank,
+# wherever the build lives.
+if [[ $work == *[[:space:]]* ]]; then
+  work=$(mktemp -d)
+  trap 'stop_all; rm -rf "$work"' EXIT
+fi
 mkdir -p "$work/temp"
 
 start_server "$server" "$work/first.log"
