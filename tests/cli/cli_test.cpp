@@ -97,11 +97,8 @@ TEST(CliTest, LeavesNoShortLivedFileBehind) {
 TEST(CliTest, ACutOutputKeepsTheOldFileAndLeavesNoTemporary) {
   const std::size_t streamSize = RunCliProcess(With(kWorkedExample, {"--records", "-"})).out.size();
   const std::vector<std::vector<std::string>> outputs = {
-      {"--buffer", "out/file"},
-      {"--draw-list", "out/file"},
-      {"--output", "out/file.png"},
-      {"--output", "out/file.jpg"},
-      {"--report", "out/file.pdf"},
+      {"--buffer", "out/file"},     {"--draw-list", "out/file"},  {"--output", "out/file.png"},
+      {"--output", "out/file.jpg"}, {"--report", "out/file.pdf"},
   };
   for (const auto& output : outputs) {
     SCOPED_TRACE(output[0] + " " + output[1]);
