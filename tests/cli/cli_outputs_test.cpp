@@ -15,6 +15,7 @@
 #include "register/PersonRegister.h"
 #include "support/FileTestSupport.h"
 #include "support/RecordingFrontEnd.h"
+#include "support/WorkedExampleRun.h"
 
 namespace numchart {
 namespace {
@@ -25,21 +26,16 @@ namespace fs = std::filesystem;
 class CliOutputsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    frontEnd_ = new OffscreenFrontEnd(
-        MakeBackground(), [](const std::string&) {}, true);
-    const ShortLivedDirectory directory;
-    RunContext context;
-    result_ = new RunResult(PerformRun(context, testing::WorkedExampleFields(),
-                                       {directory.path(), 2025, "7. 3. 2025", ""}, *frontEnd_));
+    run_ = new testing::WorkedExampleRun;
+    frontEnd_ = &run_->frontEnd;
+    result_ = &run_->result;
   }
-  static void TearDownTestSuite() {
-    delete result_;
-    delete frontEnd_;
-  }
+  static void TearDownTestSuite() { delete run_; }
 
   void SetUp() override { directory_ = testing::FreshTestDirectory(); }
   void TearDown() override { fs::remove_all(directory_); }
 
+  static inline testing::WorkedExampleRun* run_ = nullptr;
   static inline OffscreenFrontEnd* frontEnd_ = nullptr;
   static inline RunResult* result_ = nullptr;
   fs::path directory_;

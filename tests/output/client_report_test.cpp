@@ -16,6 +16,7 @@
 #include "support/FileTestSupport.h"
 #include "support/PdfText.h"
 #include "support/RecordingFrontEnd.h"
+#include "support/WorkedExampleRun.h"
 
 namespace numchart {
 namespace {
@@ -49,17 +50,11 @@ std::string Flat(const std::vector<std::string>& pages) {
 class ClientReportTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    frontEnd_ = new OffscreenFrontEnd(
-        MakeBackground(), [](const std::string&) {}, true);
-    const ShortLivedDirectory directory;
-    RunContext context;
-    result_ = new RunResult(PerformRun(context, testing::WorkedExampleFields(),
-                                       {directory.path(), 2025, "7. 3. 2025", ""}, *frontEnd_));
+    run_ = new testing::WorkedExampleRun;
+    frontEnd_ = &run_->frontEnd;
+    result_ = &run_->result;
   }
-  static void TearDownTestSuite() {
-    delete result_;
-    delete frontEnd_;
-  }
+  static void TearDownTestSuite() { delete run_; }
 
   // The text of the report's pages.
   static std::vector<std::string> ReportPages(std::span<const Interpretation> texts,
@@ -71,6 +66,7 @@ class ClientReportTest : public ::testing::Test {
     return testing::PdfPages("report.pdf");
   }
 
+  static inline testing::WorkedExampleRun* run_ = nullptr;
   static inline OffscreenFrontEnd* frontEnd_ = nullptr;
   static inline RunResult* result_ = nullptr;
 };
