@@ -6,6 +6,7 @@
 
 #include "chart/ValueRows.h"
 #include "numerology/ForecastColumns.h"
+#include "output/ChartJsonObject.h"
 #include "run/FieldTexts.h"
 
 namespace numchart {
@@ -14,10 +15,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kIndent = 2;
-
-std::string Text(const Json& json) {
-  return json.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n";
-}
 
 // The text the run takes: a date after its normalisation, nothing for a date never given
 // or for no year of the chart.
@@ -118,7 +115,7 @@ ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,
   return document;
 }
 
-std::string ChartJson(const ChartDocument& document) {
+nlohmann::ordered_json ChartJsonObject(const ChartDocument& document) {
   Json json = Json::object();
   json["input"] = InputOf(document.input);
   json["today"] = document.today;
@@ -126,11 +123,17 @@ std::string ChartJson(const ChartDocument& document) {
   json["forecast"] = ForecastJson(document.forecast);
   json["messages"] = document.messages;
   json["interpretations"] = InterpretationsJson(document.interpretations);
-  return Text(json);
+  return json;
 }
 
+std::string JsonText(const nlohmann::ordered_json& json) {
+  return json.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string ChartJson(const ChartDocument& document) { return JsonText(ChartJsonObject(document)); }
+
 std::string RefusalJson(std::string_view message) {
-  return Text(Json{{"error", std::string(message)}});
+  return JsonText(Json{{"error", std::string(message)}});
 }
 
 }  // namespace numchart

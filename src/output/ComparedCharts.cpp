@@ -1,0 +1,24 @@
+#include "output/ComparedCharts.h"
+
+#include <utility>
+
+#include "comparison/ComparisonJson.h"
+#include "output/ChartJsonObject.h"
+
+namespace numchart {
+
+ComparedCharts CompareCharts(ChartDocument first, ChartDocument second,
+                             const TextLibrary& library) {
+  Comparison comparison =
+      Compare({first.values, first.forecast}, {second.values, second.forecast}, library);
+  return {{std::move(first), std::move(second)}, std::move(comparison)};
+}
+
+std::string ComparisonDocumentJson(const ComparedCharts& charts) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["persons"] = {ChartJsonObject(charts.persons[0]), ChartJsonObject(charts.persons[1])};
+  json["comparison"] = ComparisonJson(charts.comparison);
+  return JsonText(json);
+}
+
+}  // namespace numchart

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "comparison/Comparison.h"
+#include "output/ChartJson.h"
+#include "texts/TextLibrary.h"
+
+namespace numchart {
+
+// Two persons' charts side by side: each one's document as --json writes it (with that
+// person's texts), and what comparing the two gives. Both made for the same year of the
+// chart and as of the same day.
+struct ComparedCharts {
+  std::array<ChartDocument, 2> persons;
+  Comparison comparison;
+};
+
+// The comparison of two finished charts, with the texts on their pairs of numbers that the
+// library holds.
+ComparedCharts CompareCharts(ChartDocument first, ChartDocument second, const TextLibrary& library);
+
+// {"persons": [<first>, <second>], "comparison": {...}} as UTF-8 JSON
+// (docs/comparison.schema.json): each person's object exactly as ChartJson writes it, keys in
+// a fixed order, indented by two blanks, one line break at the end.
+std::string ComparisonDocumentJson(const ComparedCharts& charts);
+
+}  // namespace numchart
