@@ -175,7 +175,8 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
       continue;
     }
     if (const auto* pair = std::get_if<TextPair>(&spec->target)) {
-      if (inlineValue || i + 2 >= argc) {
+      if (inlineValue || !TakesNextArgument(i, argc, argv) ||
+          !TakesNextArgument(i + 1, argc, argv)) {
         parse.error = "Volba " + std::string(argument) + " berie dve cisla osob!";
         return parse;
       }

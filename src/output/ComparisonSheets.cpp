@@ -152,7 +152,7 @@ QByteArray SvgOf(const ComparedCharts& charts) {
   generator.setOutputDevice(&buffer);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(DocumentTitle(charts));
+  generator.setTitle(SvgTitle(DocumentTitle(charts)));
   QPainter painter(&generator);
   for (int sheet = 0; sheet < kComparisonSheets; ++sheet) {
     PaintComparisonSheet(painter,

@@ -119,7 +119,7 @@ QByteArray GridSvg(const GridValues& grid) {
   generator.setOutputDevice(&buffer);
   generator.setSize(kGridBox.toSize());
   generator.setViewBox(QRectF(QPointF(0, 0), kGridBox));
-  generator.setTitle(QString::fromStdString(grid.title));
+  generator.setTitle(SvgTitle(QString::fromStdString(grid.title)));
   QPainter painter(&generator);
   PaintGridWithSums(painter, QRectF(QPointF(0, 0), kGridBox), grid);
   painter.end();

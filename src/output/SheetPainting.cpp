@@ -38,6 +38,8 @@ void PaintLine(QPainter& painter, const QRectF& rect, const QString& text,
   painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
+QString SvgTitle(const QString& title) { return title.toHtmlEscaped(); }
+
 double PaintSheetTable(QPainter& painter, QPointF topLeft, const SheetTable& table,
                        double rowHeight) {
   const double width = std::accumulate(table.widths.begin(), table.widths.end(), 0.0);

@@ -22,6 +22,10 @@ QFont SheetFont(ReportFace face, double pixels);
 void PaintLine(QPainter& painter, const QRectF& rect, const QString& text,
                Qt::Alignment alignment = Qt::AlignLeft);
 
+// The title as QSvgGenerator must be given it: it writes the title as it stands, so a name
+// with "<" or "&" would break the drawing's XML.
+QString SvgTitle(const QString& title);
+
 // A table of one-line cells: a bold header row, then the rows, a thin rule under each;
 // shaded rows on a light background.
 struct SheetTable {

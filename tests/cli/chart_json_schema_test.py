@@ -57,7 +57,7 @@ def batch_documents(cli, work):
 
 def comparison_document(cli, work):
     register = work / "kartoteka.sqlite"
-    for person in CASES[0], CASES[2]:
+    for person in CASES[0], CASES[2][:-2]:  # the register keeps no year of the chart
         run = subprocess.run([cli, "--add-person", *person, "--register", str(register)],
                              capture_output=True, text=True, check=False)
         if run.returncode != 0:

@@ -52,7 +52,11 @@ int LeadingNumber(const std::string& value) { return std::stoi(value); }
 class CliCompareTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new fs::path(FreshTestDirectory());
+    // One register for the suite, below the test program's private working folder.
+    folder_ = new fs::path(fs::current_path() /
+                           ::testing::UnitTest::GetInstance()->current_test_suite()->name());
+    fs::remove_all(*folder_);
+    fs::create_directories(*folder_);
     register_ = new std::string((*folder_ / "kartoteka.sqlite").string());
     for (const auto& person : {kNovak, kKovacova, kBadHour}) {
       ASSERT_EQ(Cli(Joined({"--add-person"}, person)).status, 0);
@@ -90,8 +94,9 @@ TEST_F(CliCompareTest, JsonHoldsBothOwnDocumentsAndWhatTheyGiveSideBySide) {
   for (const Json& row : comparison.at("rows")) {
     const std::string key = row.at("key");
     if (!own[0]["values"].contains(key)) continue;  // the nested values are checked in core
-    const std::string a = own[0]["values"][key];
-    const std::string b = own[1]["values"][key];
+    // A value the chart does not show (no birth surname) is "" in the comparison.
+    const std::string a = own[0]["values"].value(key, "");
+    const std::string b = own[1]["values"].value(key, "");
     EXPECT_EQ(row["values"], Json::array({a, b})) << key;
     EXPECT_EQ(row["same"], a == b) << key;
   }
@@ -134,7 +139,9 @@ TEST_F(CliCompareTest, APersonComparedWithHerselfIsTheSameEverywhere) {
   const Json document = JsonOf(Joined(kKovacova, {"--partner", "2"}));
   for (const Json& row : document["comparison"]["rows"]) {
     EXPECT_TRUE(row["same"]) << row["key"];
-    if (!row["difference"].is_null()) EXPECT_EQ(row["difference"], "0") << row["key"];
+    if (!row["difference"].is_null()) {
+      EXPECT_EQ(row["difference"], "0") << row["key"];
+    }
   }
 }
 
@@ -167,6 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Porovnat treba dve rozne osoby"},
         RefusedCase{"unknown_id", {"--compare", "1", "9"}, 3, "Osoba 9 v kartoteke nie je!"},
         RefusedCase{"one_id", {"--compare", "1"}, 2, "Volba --compare berie dve cisla osob!"},
+        RefusedCase{"an_option_for_an_id",
+                    {"--compare", "1", "--today", "2025-03-07"},
+                    2,
+                    "Volba --compare berie dve cisla osob!"},
         RefusedCase{"not_an_id", {"--compare", "1", "x"}, 2, "Volba --compare berie cislo osoby!"},
         RefusedCase{"fields_beside_compare",
                     {"--compare", "1", "2", "--day", "3"},
@@ -183,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"first_person_refused",
                     {"--day", "7", "--month", "13", "--year", "1968", "--partner", "2"},
                     3,
-                    "Mesiac"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+                    "Zadane vstupne udaje su chybne!"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& tested) { return tested.param.name; });
 
 TEST_F(CliCompareTest, AChartMessageOfEitherPersonIsShownAsForOneChart) {
   const CliOutcome one = Cli(Joined({"--person", "3"}, kSameDay));
@@ -214,7 +225,7 @@ TEST_F(CliCompareTest, DrawsTheComparisonAsTextInEveryFormat) {
             0);
   const std::vector<std::string> sheets = PdfPages(pdf);
   ASSERT_EQ(sheets.size(), 2u);
-  for (const std::string& text : {"7.3.1968 - JÁN NOVÁK", "22.11.1972 - MÁRIA KOVÁČOVÁ"}) {
+  for (const char* text : {"7.3.1968 - JÁN NOVÁK", "22.11.1972 - MÁRIA KOVÁČOVÁ"}) {
     EXPECT_NE(sheets[0].find(text), std::string::npos) << text;
     EXPECT_NE(ReadWholeFile(svg).find(text), std::string::npos) << text;
   }

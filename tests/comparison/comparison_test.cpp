@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +10,6 @@
 #include "chart/ChartValues.h"
 #include "comparison/ComparisonJson.h"
 #include "run/Run.h"
-#include "support/FileTestSupport.h"
 #include "support/RecordingFrontEnd.h"
 #include "texts/TextKeys.h"
 
@@ -237,7 +235,8 @@ TEST(PairTexts, OwnThenShippedForThePairExactly) {
 }
 
 // The object as written, against the schema in docs/ (checked by python3-jsonschema).
-TEST(ComparisonJson, TheSchemaTakesIt) {
+// The document as a whole is checked against its schema with numchart-cli --compare.
+TEST(ComparisonJson, CarriesOwnPairTextsBothAgesAndNoSumWithoutANumber) {
   const RunOfChart first = ChartOf(testing::WorkedExampleFields());
   const RunOfChart second = ChartOf(Partner());
   TextLibrary library;
@@ -256,14 +255,6 @@ TEST(ComparisonJson, TheSchemaTakesIt) {
       EXPECT_TRUE(row["sum"].is_null());
     }
   }
-
-  const std::filesystem::path file = testing::FreshTestDirectory() / "comparison.json";
-  testing::WriteTestFile(file, json.dump(2));
-  const std::string command = "/usr/bin/python3 '" NUMCHART_SOURCE_DIR
-                              "/tests/comparison/comparison_schema_check.py' '" NUMCHART_SOURCE_DIR
-                              "/docs' '" +
-                              file.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace

@@ -54,9 +54,8 @@ TEST(GridSvgTest, DrawsTheMarksTheLastCopiesRedAndTheSumsAsText) {
   // The last two copies of 1 red; the first copy, the zero mark, the 5 and the sums black.
   EXPECT_EQ(WithFill(texts, "#ff0000"), (std::vector<QString>{"1", "1"}));
   const std::vector<QString> black = WithFill(texts, "#000000");
-  for (const QString& expected : {"1", "0", "5", "3", "6"}) {
-    EXPECT_NE(std::find(black.begin(), black.end(), expected), black.end())
-        << expected.toStdString();
+  for (const char* expected : {"1", "0", "5", "3", "6"}) {
+    EXPECT_NE(std::find(black.begin(), black.end(), QString(expected)), black.end()) << expected;
   }
 }
 
