@@ -95,18 +95,21 @@ void FitToContents(QTableWidget& table) {
 
 QLabel* Heading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  QFont bigger = label->font();
-  bigger.setPixelSize(bigger.pixelSize() + 2);
-  label->setFont(bigger);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
   return label;
 }
 
-// The texts on the pairs of numbers as plain text: each title over its text.
+// The texts on the pairs of numbers as plain text: each under the row and the pair it is
+// written for, and its title.
 QString PairTexts(const std::vector<Interpretation>& interpretations) {
   if (interpretations.empty()) return QStringLiteral("Pre tieto dvojice cisel nie su texty.");
   QStringList parts;
   for (const Interpretation& text : interpretations) {
-    parts << Text(text.title) + u'\n' + Text(text.text);
+    parts << QStringLiteral("%1 %2: %3\n%4")
+                 .arg(Text(TextKeyCaption(text.key)), Text(text.value), Text(text.title),
+                      Text(text.text));
   }
   return parts.join(QStringLiteral("\n\n"));
 }
@@ -140,6 +143,7 @@ void ComparisonWindow::CreateControls() {
   Osoba1->setText(QStringLiteral("1. osoba: ") + TitleOf(charts_.persons[0]));
   Osoba2 = Make<QLabel>(content, "Osoba2");
   Osoba2->setText(QStringLiteral("2. osoba: ") + TitleOf(charts_.persons[1]));
+  for (QLabel* title : {Osoba1, Osoba2}) title->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Hodnoty =
       MakeTable(content, "Hodnoty",
                 {QStringLiteral("Udaj"), QStringLiteral("1. osoba"), QStringLiteral("2. osoba"),

@@ -59,6 +59,9 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
   Dalsie->setText(
       QStringLiteral("Zobrazenych je prvych %1 osob; dalsie najdete pisanim.").arg(kPersonsListed));
   Dalsie->hide();
+  auto* hint = Make<QLabel>(this, "Napoveda");
+  hint->setText(QStringLiteral("Dve osoby na porovnanie vyberte s klavesom Ctrl alebo Shift."));
+  hint->setVisible(use_ == KartotekaUse::kOpen);
   Otvor = MakeButton(this, "Otvor");
   Porovnaj = MakeButton(this, "Porovnaj");
   Zmaz = MakeButton(this, "Zmaz");
@@ -78,6 +81,7 @@ KartotekaDialog::KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink s
   layout->addLayout(search);
   layout->addWidget(Osoby);
   layout->addWidget(Dalsie);
+  layout->addWidget(hint);
   layout->addLayout(buttons);
 
   connect(Hladaj, &QLineEdit::textChanged, this, &KartotekaDialog::Search);
