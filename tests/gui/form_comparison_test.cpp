@@ -153,6 +153,23 @@ TEST_F(FormComparisonTest, PorovnajWorksOnExactlyTwoPersonsAndOtvorOnOne) {
   EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
 }
 
+// Shift with an arrow in the search field chooses the next person too; Enter compares.
+TEST_F(FormComparisonTest, TheKeyboardAloneChoosesTwoNeighboursAndComparesThem) {
+  WorkKartoteka(
+      [](KartotekaDialog& dialog) {
+        auto* search = dialog.findChild<QLineEdit*>("Hladaj");
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClick(search, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_TRUE(DialogButton(dialog, "Porovnaj")->isDefault());
+        QTest::keyClick(search, Qt::Key_Return);
+      },
+      "Kartoteka");
+  ComparisonWindow* window = Comparison();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(In<QLabel>(*window, "Osoba1")->text().contains("IVAN"));
+  EXPECT_TRUE(In<QLabel>(*window, "Osoba2")->text().contains(QString::fromUtf8("NOVÁK")));
+}
+
 // The rows hold the same values as each person's own chart, the document numchart-cli writes.
 TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsTheirChartsShowThem) {
   CompareEvaAndNovak();
