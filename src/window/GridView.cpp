@@ -8,10 +8,11 @@
 namespace numchart {
 
 GridView::GridView(GridValues grid, QWidget* parent) : QWidget(parent), grid_(std::move(grid)) {
-  setMinimumSize(sizeHint());
+  setFixedSize(sizeHint());
 }
 
-QSize GridView::sizeHint() const { return {240, 240}; }
+// A quarter larger than the grid drawn on a sheet, in its shape.
+QSize GridView::sizeHint() const { return {290, 230}; }
 
 void GridView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
