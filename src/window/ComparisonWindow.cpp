@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +17,6 @@
 #include <utility>
 
 #include "chart/ChartLayout.h"
-#include "comparison/CombinedGrid.h"
 #include "output/ComparisonSheets.h"
 #include "output/WholeFileWriter.h"
 #include "texts/TextKeys.h"
