@@ -71,8 +71,8 @@ class FormComparisonTest : public FormTest {
     qputenv("NUMCHART_REGISTER",
             QByteArray::fromStdString((folder_ / "kartoteka.sqlite").string()));
     FormTest::SetUp();
-    OpenRegister((folder_ / "kartoteka.sqlite").string())
-        .Store({PersonEntry{kNovak, ""}, PersonEntry{kEva, ""}, PersonEntry{kIvan, ""}});
+    ids_ = OpenRegister((folder_ / "kartoteka.sqlite").string())
+               .Store({PersonEntry{kNovak, ""}, PersonEntry{kEva, ""}, PersonEntry{kIvan, ""}});
   }
 
   // Opens "Kartoteka" and works it with the steps given.
@@ -114,6 +114,7 @@ class FormComparisonTest : public FormTest {
   }
 
   std::filesystem::path folder_;
+  std::vector<std::int64_t> ids_;  // Ján's, Eva's, Ivan's
 };
 
 struct ChoiceCase {
@@ -208,18 +209,42 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
     ++row;
   }
   EXPECT_GT(checked, 15);
-  const int personal =
-      values->findItems(QString::fromStdString(TextKeyCaption("personal_number")), Qt::MatchExactly)
-          .first()
-          ->row();
-  EXPECT_FALSE(Cell(*values, personal, 3).isEmpty()) << "the sum of two numbers";
-  EXPECT_FALSE(Cell(*values, personal, 4).isEmpty()) << "their difference";
 
+  // The sums, differences, forecast and pair texts are those of numchart-cli --compare.
+  const testing::CliOutcome cli = testing::RunCliProcess(
+      {"--compare", std::to_string(ids_[1]), std::to_string(ids_[0]), "--json", "-"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  const nlohmann::json compared = nlohmann::json::parse(cli.out)["comparison"];
+  ASSERT_EQ(values->rowCount(), static_cast<int>(compared["rows"].size()));
+  for (int i = 0; i < values->rowCount(); ++i) {
+    const nlohmann::json& expected = compared["rows"][static_cast<std::size_t>(i)];
+    SCOPED_TRACE(expected["key"].get<std::string>());
+    for (const auto& [column, name] : {std::pair{3, "sum"}, std::pair{4, "difference"}}) {
+      EXPECT_EQ(Cell(*values, i, column).toStdString(),
+                expected[name].is_null() ? "" : expected[name].get<std::string>());
+    }
+  }
   const auto* forecast = In<QTableWidget>(*window, "Prognoza");
-  ASSERT_EQ(forecast->rowCount(), static_cast<int>(documents[0]["forecast"].size()));
-  EXPECT_EQ(Cell(*forecast, 0, 0).toInt(), documents[0]["forecast"][0]["year"].get<int>());
-  EXPECT_EQ(Cell(*forecast, 0, 1).toInt(), documents[0]["forecast"][0]["age"].get<int>());
-  EXPECT_EQ(Cell(*forecast, 0, 2).toInt(), documents[1]["forecast"][0]["age"].get<int>());
+  ASSERT_EQ(forecast->rowCount(), static_cast<int>(compared["forecast"].size()));
+  for (int i = 0; i < forecast->rowCount(); ++i) {
+    const nlohmann::json& year = compared["forecast"][static_cast<std::size_t>(i)];
+    const std::array<int, 7> expected{year["year"],
+                                      year["ages"][0],
+                                      year["ages"][1],
+                                      year["yearly_vibrations"][0],
+                                      year["yearly_vibrations"][1],
+                                      year["growth_tarots"][0],
+                                      year["growth_tarots"][1]};
+    for (int column = 0; column < 7; ++column) {
+      EXPECT_EQ(Cell(*forecast, i, column).toInt(), expected[static_cast<std::size_t>(column)]);
+    }
+  }
+  const QString pairTexts = In<QLabel>(*window, "Vyklad")->text();
+  ASSERT_FALSE(compared["interpretations"].empty());
+  for (const nlohmann::json& text : compared["interpretations"]) {
+    EXPECT_TRUE(pairTexts.contains(QString::fromStdString(text["text"].get<std::string>())))
+        << text["key"];
+  }
 }
 
 TEST_F(FormComparisonTest, UlozWritesTheComparisonPdfWithBothTitles) {
