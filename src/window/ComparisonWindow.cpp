@@ -170,15 +170,22 @@ void ComparisonWindow::CreateControls() {
 // sight below the area that scrolls.
 void ComparisonWindow::LayOut() {
   QWidget* content = Obsah->widget();
-  const std::array<std::pair<QString, GridValues>, 3> grids{{
-      {QStringLiteral("1. osoba"), FullGridOf(charts_.persons[0])},
-      {QStringLiteral("2. osoba"), FullGridOf(charts_.persons[1])},
-      {QStringLiteral("Obe osoby"), charts_.comparison.combinedGrid},
+  struct ShownGrid {
+    const char* name;
+    QString caption;
+    GridValues grid;
+  };
+  const std::array<ShownGrid, 3> grids{{
+      {"Mriezka1", QStringLiteral("1. osoba"), FullGridOf(charts_.persons[0])},
+      {"Mriezka2", QStringLiteral("2. osoba"), FullGridOf(charts_.persons[1])},
+      {"SpolocnaMriezka", QStringLiteral("Obe osoby"), charts_.comparison.combinedGrid},
   }};
   auto* gridColumn = new QVBoxLayout;
-  for (const auto& [caption, grid] : grids) {
-    gridColumn->addWidget(new QLabel(caption, content));
-    gridColumn->addWidget(new GridView(grid, content));
+  for (const ShownGrid& shown : grids) {
+    gridColumn->addWidget(new QLabel(shown.caption, content));
+    auto* view = new GridView(shown.grid, content);
+    view->setObjectName(QString::fromLatin1(shown.name));
+    gridColumn->addWidget(view);
   }
   gridColumn->addStretch();
   auto* valuesAndGrids = new QHBoxLayout;

@@ -11,6 +11,7 @@ class GridView : public QWidget {
  public:
   GridView(GridValues grid, QWidget* parent);
 
+  const GridValues& Grid() const { return grid_; }
   QSize sizeHint() const override;
 
  protected:

@@ -18,6 +18,7 @@
 #include "support/PdfText.h"
 #include "texts/TextKeys.h"
 #include "window/ComparisonWindow.h"
+#include "window/GridView.h"
 #include "window/KartotekaDialog.h"
 
 namespace numchart {
@@ -239,6 +240,18 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
       EXPECT_EQ(Cell(*forecast, i, column).toInt(), expected[static_cast<std::size_t>(column)]);
     }
   }
+  // The full grids of both and the grid of both.
+  for (const auto& [name, person] : {std::pair{"Mriezka1", 0}, std::pair{"Mriezka2", 1}}) {
+    const GridValues& shown = In<GridView>(*window, name)->Grid();
+    const nlohmann::json& full = documents[static_cast<std::size_t>(person)]["values"]["grids"][1];
+    EXPECT_EQ(shown.title, full["title"]) << name;
+    EXPECT_EQ(shown.cells[0], full["cells"]["1"]) << name;
+  }
+  const GridValues& both = In<GridView>(*window, "SpolocnaMriezka")->Grid();
+  for (std::size_t digit = 1; digit <= 9; ++digit) {
+    EXPECT_EQ(both.cells[digit - 1], compared["combined_grid"]["cells"][std::to_string(digit)]);
+  }
+  EXPECT_EQ(both.sums.columns, compared["combined_grid"]["column_sums"]);
   const QString pairTexts = In<QLabel>(*window, "Vyklad")->text();
   ASSERT_FALSE(compared["interpretations"].empty());
   for (const nlohmann::json& text : compared["interpretations"]) {
