@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "output/ChartPdf.h"
+#include "output/ComparisonSheets.h"
 #include "window/PrintQueue.h"
 
 namespace numchart {
@@ -36,6 +37,16 @@ std::optional<QString> PrintDocument(const PrinterDocument& make, const QString&
   return SubmitPdfJob(ready, *document, title, printer.pageLayout().pageSize().key());
 }
 
+QString PersonTitle(const ChartDocument& person) {
+  const std::string* title = person.values.Row("title");
+  return title ? QString::fromStdString(*title) : QString();
+}
+
+// The job's name: both charts' titles.
+QString ComparisonTitle(const ComparedCharts& charts) {
+  return PersonTitle(charts.persons[0]) + QStringLiteral(" / ") + PersonTitle(charts.persons[1]);
+}
+
 }  // namespace
 
 std::optional<QString> PrintChart(ChartCalls calls) {
@@ -54,6 +65,24 @@ std::optional<QString> PrintReport(const ClientReport& report) {
         return bytes;
       },
       ChartTitleLine(report.calls));
+}
+
+std::optional<QString> PrintComparison(const ComparedCharts& charts) {
+  const QString title = ComparisonTitle(charts);
+  return PrintDocument(
+      [&charts, &title](const QPageLayout& layout, int resolution) -> std::optional<QByteArray> {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("numchart"));
+        writer.setTitle(title);
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        if (!PaintComparison(writer, charts, false)) return std::nullopt;
+        return bytes;
+      },
+      title);
 }
 
 }  // namespace numchart

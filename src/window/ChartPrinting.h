@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "output/ClientReport.h"
+#include "output/ComparedCharts.h"
 #include "painting/VectorChart.h"
 
 namespace numchart {
@@ -19,5 +20,8 @@ std::optional<QString> PrintChart(ChartCalls calls);
 // The client report, printed likewise: its pages as PaintClientReport lays them out on the
 // printer's paper.
 std::optional<QString> PrintReport(const ClientReport& report);
+
+// Two persons' comparison, printed likewise: its sheets as PaintComparison lays them out.
+std::optional<QString> PrintComparison(const ComparedCharts& charts);
 
 }  // namespace numchart

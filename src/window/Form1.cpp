@@ -48,6 +48,7 @@ void Form1::CreateControls() {
   Uloz = Make<QPushButton>(this, "Uloz");
   Kartoteka = Make<QPushButton>(this, "Kartoteka");
   DoKartoteky = Make<QPushButton>(this, "DoKartoteky");
+  PorovnajS = Make<QPushButton>(this, "PorovnajS");
   Vyklad = Make<QPushButton>(this, "Vyklad");
   Sprava = Make<QPushButton>(this, "Sprava");
   TlacSpravy = Make<QPushButton>(this, "TlacSpravy");
@@ -79,8 +80,8 @@ void Form1::CreateControls() {
 // presses it.
 void Form1::ChainFields() {
   const std::array<QWidget*, 18> tabOrder{
-      Input1,    Input2, Input3, I_Meno,      I_Rodne, I_Hodina, I_Mesto, I_Rok,     Spust,
-      Kartoteka, Vyklad, Tlac,   DoKartoteky, Novy,    Sprava,   Uloz,    TlacSpravy};
+      Input1,    Input2, Input3, I_Meno,      I_Rodne, I_Hodina, I_Mesto, I_Rok,      Spust,
+      Kartoteka, Vyklad, Tlac,   DoKartoteky, Novy,    Sprava,   Uloz,    TlacSpravy, PorovnajS};
   for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) {
     setTabOrder(tabOrder[i], tabOrder[i + 1]);
   }
@@ -91,7 +92,7 @@ void Form1::ChainFields() {
   I_Mesto->SetNextInChain(Spust);
   I_Rok->SetNextInChain(Spust);
   for (QPushButton* button :
-       {Spust, Kartoteka, Vyklad, Tlac, DoKartoteky, Novy, Sprava, Uloz, TlacSpravy}) {
+       {Spust, Kartoteka, Vyklad, Tlac, DoKartoteky, Novy, Sprava, Uloz, TlacSpravy, PorovnajS}) {
     button->setAutoDefault(true);
   }
 }
@@ -103,6 +104,7 @@ void Form1::ConnectHandlers() {
   connect(Uloz, &QPushButton::clicked, this, &Form1::UlozClick);
   connect(Kartoteka, &QPushButton::clicked, this, &Form1::KartotekaClick);
   connect(DoKartoteky, &QPushButton::clicked, this, &Form1::DoKartotekyClick);
+  connect(PorovnajS, &QPushButton::clicked, this, &Form1::PorovnajSClick);
   connect(Vyklad, &QPushButton::clicked, this, &Form1::VykladClick);
   connect(Sprava, &QPushButton::clicked, this, &Form1::SpravaClick);
   connect(TlacSpravy, &QPushButton::clicked, this, &Form1::TlacSpravyClick);

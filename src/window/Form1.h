@@ -29,6 +29,8 @@ namespace numchart {
 class ChainedEdit;
 class DateField;
 class KartotekaDialog;
+enum class KartotekaUse;
+struct ComparisonInput;
 class QImageCanvas;
 class VykladDialog;
 
@@ -78,6 +80,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   void UlozClick();
   void KartotekaClick();
   void DoKartotekyClick();
+  void PorovnajSClick();
   void VykladClick();
   void SpravaClick();
   void TlacSpravyClick();
@@ -127,6 +130,8 @@ class Form1 : public QWidget, private RunFrontEnd {
   const TextSet& ShippedTextSet();
   std::optional<QString> AskReportName();
   void FillPersonFields(const FieldTexts& texts);
+  void WorkKartoteka(KartotekaUse use, const std::function<void(const KartotekaDialog&)>& chosen);
+  void ShowComparison(const ComparisonInput& input);
 
   QLabel* Basic_image = nullptr;
   QLabel* Image = nullptr;
@@ -137,6 +142,7 @@ class Form1 : public QWidget, private RunFrontEnd {
   QPushButton* Uloz = nullptr;
   QPushButton* Kartoteka = nullptr;
   QPushButton* DoKartoteky = nullptr;
+  QPushButton* PorovnajS = nullptr;
   QPushButton* Vyklad = nullptr;
   QPushButton* Sprava = nullptr;
   QPushButton* TlacSpravy = nullptr;

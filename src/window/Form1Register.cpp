@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -6,6 +7,8 @@
 #include "register/PersonRegister.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
+#include "window/ComparisonRun.h"
+#include "window/DateField.h"
 #include "window/Form1.h"
 #include "window/KartotekaDialog.h"
 
@@ -25,20 +28,36 @@ void Form1::SetNoteAsker(NoteAsker asker) { noteAsker_ = std::move(asker); }
 void Form1::SetKartotekaDriver(KartotekaDriver driver) { kartotekaDriver_ = std::move(driver); }
 
 void Form1::KartotekaClick() {
+  WorkKartoteka(KartotekaUse::kOpen, [this](const KartotekaDialog& dialog) {
+    if (const auto& compared = dialog.Compared()) {
+      // Neither is on screen: the year of the chart is the one typed, if any.
+      ShowComparison({{(*compared)[0].entry.texts, (*compared)[1].entry.texts},
+                      I_Rok->text().toStdString(),
+                      QDate::currentDate()});
+      return;
+    }
+    if (!dialog.Chosen()) return;
+    FillPersonFields(dialog.Chosen()->entry.texts);
+    Spust->setFocus();
+  });
+}
+
+// Shows the dialog for the use and hands it on once a person or two were chosen: to the
+// driver in tests, modal otherwise.
+void Form1::WorkKartoteka(KartotekaUse use,
+                          const std::function<void(const KartotekaDialog&)>& chosen) {
   try {
     PersonRegister persons = OpenRegister(RegisterLocation(std::nullopt));
     KartotekaDialog dialog(
         persons, [this](const QString& question) { return Ask(kKartoteka, question); },
-        [this](const QString& message) { ShowError(message); }, this);
+        [this](const QString& message) { ShowError(message); }, this, use);
     if (kartotekaDriver_) {
       dialog.show();
       kartotekaDriver_(dialog);
     } else {
       dialog.exec();
     }
-    if (dialog.result() != QDialog::Accepted || !dialog.Chosen()) return;
-    FillPersonFields(dialog.Chosen()->entry.texts);
-    Spust->setFocus();
+    if (dialog.result() == QDialog::Accepted) chosen(dialog);
   } catch (const RegisterError& error) {
     ShowError(QString::fromStdString(error.what()));
   }

@@ -124,6 +124,7 @@ void Form1::ShowChartScreen() {
   DoKartoteky->show();
   Sprava->show();
   TlacSpravy->show();
+  PorovnajS->show();
   Kartoteka->hide();
   Vyklad->hide();
   Novy->setFocus();
@@ -140,6 +141,7 @@ void Form1::NovyClick() {
   DoKartoteky->hide();
   Sprava->hide();
   TlacSpravy->hide();
+  PorovnajS->hide();
   Kartoteka->show();
   Vyklad->show();
   // Entered like by Tab, with its text selected, ready to be typed over.

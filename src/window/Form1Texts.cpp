@@ -16,6 +16,7 @@
 #include "window/ChartPrinting.h"
 #include "window/FileDialog.h"
 #include "window/Form1.h"
+#include "window/ReportTexts.h"
 #include "window/SaveName.h"
 #include "window/VykladDialog.h"
 
@@ -23,19 +24,6 @@ namespace numchart {
 namespace {
 
 const QString kVyklad = QStringLiteral("Vyklad");
-
-// The texts a report draws on: the own ones from the register before the shipped ones; and
-// the practitioner's header, kept in the register too.
-struct ReportTexts {
-  TextLibrary library;
-  ReportHeader header;
-};
-
-ReportTexts TextsOfReport(const TextSet& shipped) {
-  PersonRegister persons = OpenRegister(RegisterLocation(std::nullopt));
-  return {TextLibrary{TextSet(persons.OwnTexts()), shipped},
-          ReportHeader{persons.PractitionerHeader()}};
-}
 
 }  // namespace
 

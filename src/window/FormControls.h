@@ -34,8 +34,9 @@ constexpr const char* ControlOf(std::string_view key) { return FieldOf(key).obje
 // The fields' rows are 40 pixels apart; the year of the chart takes a row of its own under
 // the place.
 // "Vyklad" joins the input screen's buttons at their right; "Sprava" fills the gap between
-// "Novy vypocet" and "Uloz", "Tlac spravy" stands right of "Uloz".
-inline constexpr std::array<ControlPlace, 27> kControlPlaces{{
+// "Novy vypocet" and "Uloz", "Tlac spravy" stands right of "Uloz". "Porovnaj s..." has no room
+// in the chart screen's row of buttons: it stands above its left end, under the chart.
+inline constexpr std::array<ControlPlace, 28> kControlPlaces{{
     {"Basic_image", 16, 8, 640, 480, nullptr, false},
     {"Image", 16, 8, 640, 480, nullptr, false},
     {"Uskalia", 528, 488, 129, 16, "Uskalia: ", false},
@@ -48,6 +49,7 @@ inline constexpr std::array<ControlPlace, 27> kControlPlaces{{
     {"Vyklad", 496, 504, 91, 22, "Vyklad", true},
     {"Sprava", 393, 512, 91, 25, "Sprava", false},
     {"TlacSpravy", 569, 512, 99, 25, "Tlac spravy", false},
+    {"PorovnajS", 16, 489, 105, 22, "Porovnaj s...", false},
     {"Group", 176, 136, 345, 281, nullptr, true},
     {"Label1", 24, 32, 0, 0, "Datum narodenia:", true},
     {"Label2", 24, 72, 0, 0, LabelOf("name"), true},

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "register/PersonRegister.h"
 #include "window/PersonTableModel.h"
@@ -14,10 +16,14 @@ class QTableView;
 
 namespace numchart {
 
+// What the dialog is opened for: to open one person (or to compare two chosen with Ctrl or
+// Shift), or to choose the person a chart on screen is compared with.
+enum class KartotekaUse { kOpen, kChooseSecond };
+
 // "Kartoteka": the persons of the register, filtered as the search text is typed (the first
-// kPersonsListed of them). "Otvor"
-// (Enter, a double click) chooses the person, "Zmaz" (Delete) removes it after asking,
-// "Zavri" (Escape) closes.
+// kPersonsListed of them). "Otvor" (Enter, a double click) chooses the one person chosen,
+// "Porovnaj" the two persons chosen, "Zmaz" (Delete) removes the one chosen after asking,
+// "Zavri" (Escape) closes. Choosing the second person, "Porovnaj" takes the place of "Otvor".
 class KartotekaDialog : public QDialog {
   Q_OBJECT
 
@@ -26,10 +32,13 @@ class KartotekaDialog : public QDialog {
   using Asker = std::function<bool(const QString& question)>;
   using ErrorSink = std::function<void(const QString& message)>;
 
-  KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink showError, QWidget* parent);
+  KartotekaDialog(PersonRegister& persons, Asker ask, ErrorSink showError, QWidget* parent,
+                  KartotekaUse use = KartotekaUse::kOpen);
 
-  // The person chosen with "Otvor".
+  // The person chosen with "Otvor", or with "Porovnaj" as the second person.
   const std::optional<Person>& Chosen() const { return chosen_; }
+  // The two persons chosen with "Porovnaj", in the list's order.
+  const std::optional<std::array<Person, 2>>& Compared() const { return compared_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,10 +46,14 @@ class KartotekaDialog : public QDialog {
  private:
   void Search();
   void OpenChosen();
+  void CompareChosen();
   void RemoveChosen();
+  void EnableButtons();
+  std::vector<int> ChosenRows() const;
   std::optional<int> CurrentRow() const;
 
   PersonRegister& persons_;
+  KartotekaUse use_;
   Asker ask_;
   ErrorSink showError_;
   PersonTableModel model_;
@@ -48,9 +61,11 @@ class KartotekaDialog : public QDialog {
   QTableView* Osoby = nullptr;
   QLabel* Dalsie = nullptr;  // says that more persons match than the list shows
   QPushButton* Otvor = nullptr;
+  QPushButton* Porovnaj = nullptr;
   QPushButton* Zmaz = nullptr;
   QPushButton* Zavri = nullptr;
   std::optional<Person> chosen_;
+  std::optional<std::array<Person, 2>> compared_;
 };
 
 }  // namespace numchart

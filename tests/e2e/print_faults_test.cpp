@@ -5,7 +5,10 @@
 
 #include "FormFixture.h"
 #include "PrivateCups.h"
+#include "register/PersonRegister.h"
 #include "support/FileTestSupport.h"
+#include "window/ComparisonWindow.h"
+#include "window/KartotekaDialog.h"
 
 namespace numchart {
 namespace {
@@ -91,6 +94,33 @@ TEST_F(PrintFaultsTest, TheReportIsPrintedAsOneJobAndARejectingQueueIsReported) 
   EXPECT_EQ(messages_, QStringList{"Tlaciaren PDF neprijima ulohy!"});
   EXPECT_EQ(Jobs(), 1);
   ExpectChartScreenAsBefore();
+}
+
+// So does "Tlac" of two persons' comparison, from its own window.
+TEST_F(PrintFaultsTest, TheComparisonIsPrintedAsOneJobAndARejectingQueueIsReported) {
+  const std::string location = (testing::FreshTestDirectory() / "k.sqlite").string();
+  qputenv("NUMCHART_REGISTER", QByteArray::fromStdString(location));
+  PersonEntry eva;
+  eva.texts.day = "1";
+  eva.texts.month = "1";
+  eva.texts.year = "1990";
+  eva.texts.name = "Eva Mala";
+  OpenRegister(location).Store(eva);
+  form_->SetKartotekaDriver(
+      [](KartotekaDialog& dialog) { dialog.findChild<QPushButton*>("Porovnaj")->click(); });
+  Button("PorovnajS")->click();
+  auto* comparison = form_->findChild<ComparisonWindow*>();
+  ASSERT_NE(comparison, nullptr) << messages_.join(u'\n').toStdString();
+  auto* tlac = comparison->findChild<QPushButton*>("Tlac");
+  ASSERT_TRUE(AddDefaultPdfQueue());
+  ASSERT_TRUE(cups_.Run("lpadmin", {"-p", "PDF", "-o", "job-hold-until-default=indefinite"}));
+  tlac->click();
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
+  EXPECT_EQ(Jobs(), 1);
+  ASSERT_TRUE(cups_.Run("cupsreject", {"PDF"}));
+  tlac->click();
+  EXPECT_EQ(messages_, QStringList{"Tlaciaren PDF neprijima ulohy!"});
+  EXPECT_EQ(Jobs(), 1);
 }
 
 TEST_F(PrintFaultsTest, NoDefaultPrinterIsReported) {

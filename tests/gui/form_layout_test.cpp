@@ -19,9 +19,9 @@ struct ExpectedControl {
   bool visible;
 };
 
-// The group grew by one row for the year of the chart; the buttons of the texts and the
-// report took free places; nothing else moved.
-constexpr std::array<ExpectedControl, 25> kExpectedControls{{
+// The group grew by one row for the year of the chart; the buttons of the texts, the report
+// and the comparison took free places; nothing else moved.
+constexpr std::array<ExpectedControl, 26> kExpectedControls{{
     {"Basic_image", "Form1", 16, 8, 640, 480, nullptr, false},
     {"Image", "Form1", 16, 8, 640, 480, nullptr, false},
     {"Uskalia", "Form1", 528, 488, 129, 16, "Uskalia: ", false},
@@ -32,6 +32,7 @@ constexpr std::array<ExpectedControl, 25> kExpectedControls{{
     {"Vyklad", "Form1", 496, 504, 91, 22, "Vyklad", true},
     {"Sprava", "Form1", 393, 512, 91, 25, "Sprava", false},
     {"TlacSpravy", "Form1", 569, 512, 99, 25, "Tlac spravy", false},
+    {"PorovnajS", "Form1", 16, 489, 105, 22, "Porovnaj s...", false},
     {"Group", "Form1", 176, 136, 345, 281, nullptr, true},
     {"Label1", "Group", 24, 32, 0, 0, "Datum narodenia:", true},
     {"Label2", "Group", 24, 72, 0, 0, "Meno a priezvisko:", true},
@@ -106,9 +107,10 @@ TEST_F(FormLayoutTest, DateFieldsAndTheYearOfTheChartHoldTwoTwoFourAndFourCharac
 
 TEST_F(FormLayoutTest, TabOrderRunsThroughTheFieldsThenTheButtonsAndStartsInInput1) {
   EXPECT_EQ(FocusName(), "Input1");
-  const QStringList order{"Input1",      "Input2", "Input3", "I_Meno",    "I_Rodne",   "I_Hodina",
-                          "I_Mesto",     "I_Rok",  "Spust",  "Kartoteka", "Vyklad",    "Tlac",
-                          "DoKartoteky", "Novy",   "Sprava", "Uloz",      "TlacSpravy"};
+  const QStringList order{"Input1",   "Input2",     "Input3",      "I_Meno", "I_Rodne",
+                          "I_Hodina", "I_Mesto",    "I_Rok",       "Spust",  "Kartoteka",
+                          "Vyklad",   "Tlac",       "DoKartoteky", "Novy",   "Sprava",
+                          "Uloz",     "TlacSpravy", "PorovnajS"};
   QStringList chain;
   QWidget* widget = Field("Input1");
   do {
@@ -120,16 +122,16 @@ TEST_F(FormLayoutTest, TabOrderRunsThroughTheFieldsThenTheButtonsAndStartsInInpu
 
 TEST_F(FormLayoutTest, ButtonsArePressedByEnterWhenFocused) {
   for (const char* name : {"Spust", "Kartoteka", "Vyklad", "Tlac", "DoKartoteky", "Novy", "Sprava",
-                           "Uloz", "TlacSpravy"}) {
+                           "Uloz", "TlacSpravy", "PorovnajS"}) {
     EXPECT_TRUE(Button(name)->autoDefault()) << name;
   }
 }
 
 // Each screen's buttons show their whole text, side by side, inside the window.
 TEST_F(FormLayoutTest, TheButtonsOfEachScreenShowTheirTextAndDoNotOverlap) {
-  const std::array<std::array<const char*, 6>, 2> kScreens{{
-      {"Spust", "Kartoteka", "Vyklad", nullptr, nullptr, nullptr},
-      {"Tlac", "DoKartoteky", "Novy", "Sprava", "Uloz", "TlacSpravy"},
+  const std::array<std::array<const char*, 7>, 2> kScreens{{
+      {"Spust", "Kartoteka", "Vyklad", nullptr, nullptr, nullptr, nullptr},
+      {"Tlac", "DoKartoteky", "Novy", "Sprava", "Uloz", "TlacSpravy", "PorovnajS"},
   }};
   for (const auto& screen : kScreens) {
     std::vector<QRect> taken;

@@ -16,7 +16,7 @@ set(layers_offscreen records numerology Cina chart painting run texts comparison
 set(layers_register records numerology Cina chart painting run texts comparison output register)
 # The front ends stand side by side: none includes another.
 set(layers_window records numerology Cina chart painting run texts comparison
-  output register window)
+  output offscreen register window)
 set(layers_cli records numerology Cina chart painting run texts comparison
   output offscreen register cli)
 set(layers_server records numerology Cina chart painting run texts comparison
