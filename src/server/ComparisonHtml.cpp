@@ -48,8 +48,9 @@ std::string YearOf(const ComparedYear& year) {
 }  // namespace
 
 std::string ComparedRowsTable(std::span<const ComparedRow> rows) {
-  std::string html = "<table class=\"compared\">\n<caption>Hodnoty oboch osob</caption>\n" +
-                     Head(kRowColumns) + "<tbody>\n";
+  std::string html =
+      "<table class=\"compared\">\n<caption>Cisla oboch osob, ich sucty a rozdiely</caption>\n" +
+      Head(kRowColumns) + "<tbody>\n";
   for (const ComparedRow& row : rows) html += RowOf(row);
   return html + "</tbody>\n</table>\n";
 }

@@ -540,7 +540,7 @@ TEST_F(SiteTest, TheComparisonPageAndItsDownloads) {
   ASSERT_EQ(page.status, 200) << page.body;
   for (const char* shown :
        {"<dd>7.3.1968 - JAN NOVAK (KRAL)</dd>", "<dd>29.2.1984 - EVA MRAZOVA</dd>",
-        "<svg role=\"img\"", "<caption>Hodnoty oboch osob</caption>",
+        "<svg role=\"img\"", "<caption>Cisla oboch osob, ich sucty a rozdiely</caption>",
         "<th scope=\"row\">Osobnostne cislo</th><td>7-Skusenost</td>",
         "<caption>Spolocna mriezka</caption>", "Prognoza na 9 rokov (osoba / partner)",
         "<h3>Vyklad dvojic</h3>",
