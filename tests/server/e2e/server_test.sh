@@ -106,6 +106,23 @@ expected_refusal=$'{\n  "error": "Zadane vstupne udaje su chybne!"\n}\n\n422 app
 refusal=$(curl -s "$base/chart?name=a+b&forecast_year=1899&format=json")
 [[ $refusal == $'{\n  "error": "Chybne zadany rok prognozy!"\n}' ]] ||
   fail "a bad year of the chart as JSON got: $refusal"
+# A second person: the comparison document; the partner's refusal named as the partner's; the
+# partner's keys given empty leave the one chart's bytes as they are.
+partner='partner_day=29&partner_month=2&partner_year=1984&partner_name=Eva+Mrazova'
+type=$(curl -s -w "%{http_code} %{content_type}" -o "$work/comparison.json" \
+  "$base/chart?day=7&month=3&year=1968&name=jan+novak&$partner&today=2025-03-07&format=json")
+[[ $type == "200 application/json" ]] || fail "the comparison as JSON came as $type"
+grep -q '^  "comparison": {$' "$work/comparison.json" || fail "no comparison in the document"
+refusal=$(curl -s -w '\n%{http_code}' \
+  "$base/chart?name=jan+novak&partner_day=123&partner_name=eva+m&format=json")
+[[ $refusal == $'{\n  "error": "Partner: Den narodenia ma najviac 2 cislice!"\n}\n\n422' ]] ||
+  fail "a refused partner as JSON got: $refusal"
+empty='partner_day=&partner_month=&partner_year=&partner_name=&partner_birth_surname='
+empty+='&partner_hour=&partner_place='
+curl -s -o "$work/empty-partner.json" "$base/chart?day=7&month=3&year=1968&name=jan+novak" \
+  --data-urlencode birth_surname=kral -G --data "$empty&today=2025-03-07&format=json"
+cmp -s "$work/server-1-.json" "$work/empty-partner.json" ||
+  fail "the partner's keys given empty change the chart's JSON"
 grep -q '"date_stamp": "7. 3. 2025"' "$work/server-1-.json" ||
   fail "the server's date stamp is not Slovak: $(grep date_stamp "$work/server-1-.json")"
 grep -q '"interpretations": \[$' "$work/server-1-.json" ||
