@@ -27,6 +27,9 @@ const char* const kCliUsage =
     "               | --import-persons FILE.csv  [--register PATH|URI]\n"
     "  numchart-cli --person ID [--forecast-year R] [--today ...] [--json ...] [--output ...]\n"
     "               [--report ...] [--practitioner ...]\n"
+    "  numchart-cli --compare ID ID | [--day D ... --place P] --partner ID\n"
+    "               [--forecast-year R] [--today ...] [--json ...] [--output ...]\n"
+    "               [--report ...] [--practitioner ...] [--register PATH|URI]\n"
     "  numchart-cli --import-texts FILE.json | --export-texts FILE|- [--all]\n"
     "               | --list-texts [KLUC]  [--register PATH|URI]\n"
     "  numchart-cli --help | --version\n"
@@ -39,6 +42,9 @@ const char* const kCliUsage =
     "S --batch jeden horoskop na riadok suboru CSV so stlpcami day, month, year, name,\n"
     "birth_surname, hour, place a volitelne forecast_year; --values zapise hodnoty\n"
     "vsetkych horoskopov do tabulky CSV.\n"
+    "--compare porovna dve osoby z kartoteky, --partner osobu z volieb s osobou z\n"
+    "kartoteky: hodnoty vedla seba so suctom a rozdielom, spolocna mriezka, prognoza\n"
+    "oboch a texty k dvojiciam cisel; --output .pdf, .svg alebo .png, --report PDF s textami.\n"
     "Kartoteka osob: --register, inak premenna NUMCHART_REGISTER, inak\n"
     "$XDG_DATA_HOME/numchart/kartoteka.sqlite; postgresql://... je databaza PostgreSQL.\n"
     "Texty vykladu: vlastne texty z kartoteky (pri --person, --register alebo\n"
@@ -64,9 +70,14 @@ struct RepeatedText {
   std::size_t most;
 };
 
+// Two texts, the next two arguments ("--compare 3 7").
+struct TextPair {
+  LinesMember member;
+};
+
 struct OptionSpec {
   std::string_view name;
-  std::variant<TextMember, FlagMember, FieldOption, OptionalText, RepeatedText> target;
+  std::variant<TextMember, FlagMember, FieldOption, OptionalText, RepeatedText, TextPair> target;
 };
 
 // The options beside the fields'.
@@ -94,7 +105,7 @@ constexpr std::array<OptionSpec, 20> kOtherOptions{{
 }};
 
 // The register of persons and of the own texts.
-constexpr std::array<OptionSpec, 12> kRegisterOptions{{
+constexpr std::array<OptionSpec, 14> kRegisterOptions{{
     {"--register", &CliOptions::registerLocation},
     {"--add-person", &CliOptions::addPerson},
     {"--note", &CliOptions::note},
@@ -107,6 +118,8 @@ constexpr std::array<OptionSpec, 12> kRegisterOptions{{
     {"--export-texts", &CliOptions::exportTexts},
     {"--list-texts", OptionalText{&CliOptions::listTexts}},
     {"--all", &CliOptions::all},
+    {"--compare", TextPair{&CliOptions::compare}},
+    {"--partner", &CliOptions::partner},
 }};
 
 // Every option: the fields' first, in their order, then the others.
@@ -124,6 +137,10 @@ bool TakesNextArgument(int i, int argc, const char* const* argv) {
 }
 
 }  // namespace
+
+bool OptionGiven(const CliOptions& options, std::string_view option) {
+  return std::ranges::find(options.given, option) != options.given.end();
+}
 
 CliParse ParseCliArguments(int argc, const char* const* argv) {
   CliParse parse;
@@ -155,6 +172,15 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
       if (inlineValue || TakesNextArgument(i, argc, argv)) {
         parse.options.*(optional->member) = inlineValue ? *inlineValue : std::string(argv[++i]);
       }
+      continue;
+    }
+    if (const auto* pair = std::get_if<TextPair>(&spec->target)) {
+      if (inlineValue || i + 2 >= argc) {
+        parse.error = "Volba " + std::string(argument) + " berie dve cisla osob!";
+        return parse;
+      }
+      parse.options.*(pair->member) = {argv[i + 1], argv[i + 2]};
+      i += 2;
       continue;
     }
     if (!inlineValue && i + 1 >= argc) {

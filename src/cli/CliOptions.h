@@ -24,6 +24,10 @@ struct CliOptions {
   // The own interpretation texts: a file to take them from instead of the register's; the
   // register's commands' file, "-" or key.
   std::string textsPath, importTexts, exportTexts, listTexts;
+  // Two persons side by side: two register ids, or the partner's id beside the first
+  // person's fields.
+  std::vector<std::string> compare;
+  std::string partner;
   bool addPerson = false;
   bool all = false;  // --export-texts: the texts in force, not only the own ones
   bool overwrite = false;
@@ -38,6 +42,9 @@ struct CliParse {
 };
 
 CliParse ParseCliArguments(int argc, const char* const* argv);
+
+// Whether the option was named on the command line ("--person").
+bool OptionGiven(const CliOptions& options, std::string_view option);
 
 extern const char* const kCliUsage;
 

@@ -1,18 +1,19 @@
 #include "cli/CliOutputs.h"
 
+#include <cctype>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "cli/CliErrors.h"
 #include "output/ChartJson.h"
 #include "output/ClientReport.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
 
 namespace numchart {
-namespace {
 
-// Writes bytes unchanged to a file, or to standard output for "-"; nothing for no path.
 void WriteOutput(const std::string& path, std::string_view bytes) {
   if (path.empty()) return;
   if (path == "-") {
@@ -23,7 +24,16 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
   WriteWholeFile(path, bytes);
 }
 
-}  // namespace
+std::optional<ChartFormat> OutputFormatOf(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".jpg" || extension == ".jpeg") return ChartFormat::kJpeg;
+  if (extension == ".png") return ChartFormat::kPng;
+  if (extension == ".pdf") return ChartFormat::kPdf;
+  if (extension == ".svg") return ChartFormat::kSvg;
+  throw UsageError("Volba --output berie subor .jpg, .jpeg, .png, .pdf alebo .svg!");
+}
 
 void WriteRequestedOutputs(const CliOptions& options, std::optional<ChartFormat> chartFormat,
                            const RunResult& result, const OffscreenFrontEnd& frontEnd,

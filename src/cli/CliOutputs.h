@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/CliOptions.h"
@@ -11,6 +12,14 @@
 #include "texts/TextLibrary.h"
 
 namespace numchart {
+
+// Writes bytes unchanged to a file through the whole-file writer, or to standard output for
+// "-"; nothing for no path. Throws FileError naming the file.
+void WriteOutput(const std::string& path, std::string_view bytes);
+
+// The format --output asks for by its file's extension; nothing when no file is asked for.
+// Throws UsageError for an extension of no format.
+std::optional<ChartFormat> OutputFormatOf(const std::string& path);
 
 // Writes what the options ask for of a finished run, each through the whole-file writer: the
 // record stream, "vydata.123", the final buffer, the draw list, the challenge line and the

@@ -1,8 +1,6 @@
 #include "cli/CliRun.h"
 
 #include <QImage>
-#include <cctype>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliOutputs.h"
 #include "cli/CliTexts.h"
+#include "cli/CompareCommand.h"
 #include "cli/RegisterCommand.h"
 #include "cli/TodayOption.h"
 #include "offscreen/OffscreenFrontEnd.h"
@@ -31,21 +30,9 @@ namespace {
 // The version is the project's, set once in CMakeLists.txt.
 constexpr std::string_view kVersion = "numchart-cli " NUMCHART_VERSION;
 
-// The picture's format by the extension of --output; nothing when no picture is asked for.
-std::optional<ChartFormat> PictureFormatOf(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == ".jpg" || extension == ".jpeg") return ChartFormat::kJpeg;
-  if (extension == ".png") return ChartFormat::kPng;
-  if (extension == ".pdf") return ChartFormat::kPdf;
-  if (extension == ".svg") return ChartFormat::kSvg;
-  throw UsageError("Volba --output berie subor .jpg, .jpeg, .png, .pdf alebo .svg!");
-}
-
 int RunOne(const CliOptions& options, int& argc, char** argv) {
   const RunFields fields = ToRunFields(options.texts, FieldNaming::kOption);
-  const std::optional<ChartFormat> format = PictureFormatOf(options.outputPath);
+  const std::optional<ChartFormat> format = OutputFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
   // Read before the run, so that a refused texts file stops it before anything is written.
   const TextLibrary texts = TextsForRun(options);
@@ -80,6 +67,7 @@ int RunCli(int argc, char** argv) {
     }
     if (AsksForBatch(parse.options)) return RunBatch(parse.options, argc, argv);
     if (AsksForRegister(parse.options)) return RunRegisterCommand(parse.options);
+    if (AsksForComparison(parse.options)) return RunComparison(parse.options, argc, argv);
     return RunOne(WithRegisteredPerson(parse.options), argc, argv);
   } catch (const UsageError& error) {
     std::cerr << error.what() << '\n' << kCliUsage;

@@ -14,10 +14,6 @@
 namespace numchart {
 namespace {
 
-bool Given(const CliOptions& options, std::string_view option) {
-  return std::ranges::find(options.given, option) != options.given.end();
-}
-
 // The file named first, then each fault on a line of its own.
 std::string Refusal(const std::string& path, const std::vector<std::string>& problems) {
   std::string message = "Subor " + path + " sa neda pouzit:";
@@ -29,13 +25,14 @@ std::string Refusal(const std::string& path, const std::vector<std::string>& pro
 
 bool UsesRegister(const CliOptions& options) {
   const char* environment = std::getenv("NUMCHART_REGISTER");
-  return Given(options, "--person") || Given(options, "--register") ||
+  return OptionGiven(options, "--person") || OptionGiven(options, "--register") ||
+         OptionGiven(options, "--compare") || OptionGiven(options, "--partner") ||
          (environment != nullptr && *environment != '\0');
 }
 
 TextLibrary TextsForRun(const CliOptions& options) {
   TextLibrary library;
-  if (Given(options, "--texts")) {
+  if (OptionGiven(options, "--texts")) {
     library.own = TextSet(ReadOwnTextsFile(options.textsPath));
   } else if (UsesRegister(options)) {
     library.own = TextSet(OpenRegisterOf(options).OwnTexts());

@@ -8,8 +8,8 @@
 
 namespace numchart {
 
-// Whether the command line uses a register: --person or --register given, or the environment's
-// NUMCHART_REGISTER set. A run without one reads no register at all.
+// Whether the command line uses a register: --person, --register, --compare or --partner given, or
+// the environment's NUMCHART_REGISTER set. A run without one reads no register at all.
 bool UsesRegister(const CliOptions& options);
 
 // The texts a run's documents draw on: the own ones from --texts FILE when given, else from

@@ -59,19 +59,19 @@ constexpr std::string_view kRegisterOption = "--register";
 constexpr std::string_view kNoteOption = "--note";
 constexpr std::string_view kPersonOption = "--person";
 
-bool Given(const CliOptions& options, std::string_view option) {
-  return std::ranges::find(options.given, option) != options.given.end();
-}
+}  // namespace
 
 bool IsPersonFieldOption(std::string_view option) {
   return std::any_of(kFields.begin(), kFields.begin() + kPersonFieldCount,
                      [&](const FieldSpec& field) { return field.cliOption == option; });
 }
 
+namespace {
+
 const CommandSpec* CommandOf(const CliOptions& options) {
   const CommandSpec* found = nullptr;
   for (const CommandSpec& spec : kCommands) {
-    if (!Given(options, spec.option)) continue;
+    if (!OptionGiven(options, spec.option)) continue;
     if (found) {
       throw UsageError("Volby " + std::string(found->option) + " a " + std::string(spec.option) +
                        " sa nedaju pouzit spolu!");
@@ -93,6 +93,8 @@ void CheckOptionsBelongTogether(const CliOptions& options, const CommandSpec& co
   }
 }
 
+}  // namespace
+
 std::int64_t IdOption(std::string_view option, const std::string& text) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
     throw UsageError("Volba " + std::string(option) + " berie cislo osoby!");
@@ -102,6 +104,8 @@ std::int64_t IdOption(std::string_view option, const std::string& text) {
   if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) id = 0;
   return id;
 }
+
+namespace {
 
 std::string UnknownPerson(const std::string& id) { return "Osoba " + id + " v kartoteke nie je!"; }
 
@@ -184,8 +188,9 @@ int ImportPersons(const CliOptions& options) {
 }  // namespace
 
 PersonRegister OpenRegisterOf(const CliOptions& options) {
-  return OpenRegister(RegisterLocation(
-      Given(options, kRegisterOption) ? std::optional(options.registerLocation) : std::nullopt));
+  return OpenRegister(RegisterLocation(OptionGiven(options, kRegisterOption)
+                                           ? std::optional(options.registerLocation)
+                                           : std::nullopt));
 }
 
 bool AsksForRegister(const CliOptions& options) { return CommandOf(options) != nullptr; }
@@ -214,8 +219,15 @@ int RunRegisterCommand(const CliOptions& options) {
   return kStatusUsage;
 }
 
+FieldTexts RegisteredFields(PersonRegister& persons, std::string_view option,
+                            const std::string& id) {
+  const std::optional<Person> found = persons.Get(IdOption(option, id));
+  if (!found) throw RefusedInput(UnknownPerson(id));
+  return PersonTexts(found->entry.texts);
+}
+
 CliOptions WithRegisteredPerson(const CliOptions& options) {
-  const bool person = Given(options, kPersonOption);
+  const bool person = OptionGiven(options, kPersonOption);
   for (const std::string_view option : options.given) {
     if (option == kNoteOption) {
       throw UsageError("Volba " + std::string(option) + " patri k volbam kartoteky!");
@@ -226,13 +238,10 @@ CliOptions WithRegisteredPerson(const CliOptions& options) {
     }
   }
   if (!person) return options;
-  const std::int64_t id = IdOption(kPersonOption, options.person);
-  const std::optional<Person> found = OpenRegisterOf(options).Get(id);
-  if (!found) throw RefusedInput(UnknownPerson(options.person));
+  PersonRegister persons = OpenRegisterOf(options);
   CliOptions chart = options;
-  const std::string forecastYear = options.texts.forecastYear;
-  chart.texts = found->entry.texts;
-  chart.texts.forecastYear = forecastYear;
+  chart.texts = RegisteredFields(persons, kPersonOption, options.person);
+  chart.texts.forecastYear = options.texts.forecastYear;
   return chart;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "cli/CliOptions.h"
 #include "register/PersonRegister.h"
 
@@ -19,6 +23,17 @@ int RunRegisterCommand(const CliOptions& options);
 // options or a register option that belongs to no command, RefusedInput for an unknown id.
 // --register without --person names the register the chart's own texts come from.
 CliOptions WithRegisteredPerson(const CliOptions& options);
+
+// Whether the option is one of a person's fields (--day ... --place).
+bool IsPersonFieldOption(std::string_view option);
+
+// The register id an option gives. Throws UsageError when the text is not a number.
+std::int64_t IdOption(std::string_view option, const std::string& text);
+
+// The fields of the register's person whose id the option gives, the year of the chart empty.
+// Throws UsageError for an id that is not a number, RefusedInput for one not in the register.
+FieldTexts RegisteredFields(PersonRegister& persons, std::string_view option,
+                            const std::string& id);
 
 // The register the command line names: --register, else where RegisterLocation says. Throws
 // RegisterError when it cannot be opened.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The JSON documents of numchart-cli --json and of the batch's --format json validate
-against docs/chart-values.schema.json (draft 2020-12), and the schema refuses documents
-that break it.
+against docs/chart-values.schema.json (draft 2020-12), a comparison of two persons against
+docs/comparison.schema.json, and the schemas refuse documents that break them.
 
     chart_json_schema_test.py NUMCHART_CLI DOCS_DIRECTORY WORK_DIRECTORY
 """
@@ -55,6 +55,69 @@ def batch_documents(cli, work):
     return sorted((work / "batch").glob("*.json"))
 
 
+def comparison_document(cli, work):
+    register = work / "kartoteka.sqlite"
+    for person in CASES[0], CASES[2]:
+        run = subprocess.run([cli, "--add-person", *person, "--register", str(register)],
+                             capture_output=True, text=True, check=False)
+        if run.returncode != 0:
+            fail(f"--add-person: status {run.returncode}: {run.stderr}")
+    target = work / "comparison.json"
+    run = subprocess.run([cli, "--compare", "1", "2", "--register", str(register),
+                          "--today", "2025-03-07", "--json", str(target)],
+                         capture_output=True, text=True, check=False)
+    if run.returncode != 0:
+        fail(f"--compare: status {run.returncode}: {run.stderr}")
+    return json.loads(target.read_bytes())
+
+
+def refuse_breakages(validator, good, breakages, what):
+    """A schema that takes anything proves nothing: each breakage must be refused."""
+    for name, breakage in breakages.items():
+        broken = copy.deepcopy(good)
+        breakage(broken)
+        if validator.is_valid(broken):
+            fail(f"the schema takes {what} with {name}")
+
+
+def check_comparison(cli, docs, work, chart_schema):
+    schema = json.loads((docs / "comparison.schema.json").read_text(encoding="utf-8"))
+    jsonschema.Draft202012Validator.check_schema(schema)
+    # The persons' documents refer to the chart's schema beside it.
+    resolver = jsonschema.RefResolver("", schema, store={"chart-values.schema.json": chart_schema})
+    validator = jsonschema.Draft202012Validator(schema, resolver=resolver)
+    document = comparison_document(cli, work)
+    errors = [error.message for error in validator.iter_errors(document)]
+    if errors:
+        fail(f"comparison.json: {errors}")
+    comparison = jsonschema.Draft202012Validator(
+        {"$ref": "#/$defs/comparison", "$defs": schema["$defs"]})
+    row = lambda d: d["rows"][0]  # noqa: E731
+    grid = lambda d: d["combined_grid"]  # noqa: E731
+    breakages = {
+        "no rows": lambda d: d.pop("rows"),
+        "a property more": lambda d: d.update({"titles": []}),
+        "a grid cell's key": lambda d: row(d).update({"key": "grid2_1"}),
+        "one value": lambda d: row(d).update({"values": ["7"]}),
+        "a sum that is a number": lambda d: row(d).update({"sum": 14}),
+        "a sum not shown as a grid's": lambda d: row(d).update({"sum": "14"}),
+        "no difference": lambda d: row(d).pop("difference"),
+        "a cell less": lambda d: grid(d)["cells"].pop("9"),
+        "a mark of two digits": lambda d: grid(d)["cells"].update({"1": ["11"]}),
+        "two row sums": lambda d: grid(d).update({"row_sums": ["1", "2"]}),
+        "red marks": lambda d: grid(d).update({"red": {}}),
+        "an age that is text": lambda d: d["forecast"][0].update({"ages": ["57", "57"]}),
+        "a text on one number": lambda d: d["interpretations"][0].update({"value": "7"}),
+        "a text of an unknown source": lambda d: d["interpretations"][0].update({"source": "x"}),
+    }
+    refuse_breakages(comparison, document["comparison"], breakages, "a comparison")
+    broken = copy.deepcopy(document)
+    broken["persons"][1]["values"].update({"colour": "red"})
+    if validator.is_valid(broken):
+        fail("the schema takes a comparison whose second person has an unknown value")
+    return len(breakages) + 1
+
+
 def main():
     cli, docs, work = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     shutil.rmtree(work, ignore_errors=True)
@@ -87,12 +150,9 @@ def main():
         "a text without its matched value": lambda d: d["interpretations"][0].pop("matched"),
         "a text with a year": lambda d: d["interpretations"][0].update({"year": 2025}),
     }
-    for name, breakage in breakages.items():
-        broken = copy.deepcopy(good)
-        breakage(broken)
-        if validator.is_valid(broken):
-            fail(f"the schema takes a document with {name}")
-    print(f"{len(documents)} documents validate; {len(breakages)} broken ones do not")
+    refuse_breakages(validator, good, breakages, "a document")
+    broken = len(breakages) + check_comparison(cli, docs, work, schema)
+    print(f"{len(documents)} documents and a comparison validate; {broken} broken ones do not")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,164 @@
+#include "cli/CompareCommand.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CliErrors.h"
+#include "cli/CliOutputs.h"
+#include "cli/CliTexts.h"
+#include "cli/RegisterCommand.h"
+#include "cli/TodayOption.h"
+#include "offscreen/OffscreenFrontEnd.h"
+#include "offscreen/OffscreenRun.h"
+#include "offscreen/QtStart.h"
+#include "output/ComparedCharts.h"
+#include "output/ComparisonSheets.h"
+#include "painting/Background.h"
+#include "records/FileError.h"
+#include "run/FieldTexts.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::string_view kCompareOption = "--compare";
+constexpr std::string_view kPartnerOption = "--partner";
+constexpr std::string_view kPersonOption = "--person";
+constexpr std::string_view kPartnerPrefix = "Partner: ";
+
+// What a comparison takes beside the first person's field options.
+constexpr std::array<std::string_view, 11> kComparisonOptions{
+    kCompareOption, kPartnerOption, kPersonOption,    "--forecast-year", "--today",   "--output",
+    "--json",       "--report",     "--practitioner", "--texts",         "--register"};
+
+void CheckComparisonOptions(const CliOptions& options) {
+  const bool compare = OptionGiven(options, kCompareOption);
+  if (compare && OptionGiven(options, kPartnerOption)) {
+    throw UsageError("Volby --compare a --partner sa nedaju pouzit spolu!");
+  }
+  for (const std::string_view option : options.given) {
+    const bool firstPerson = IsPersonFieldOption(option) || option == kPersonOption;
+    if (compare && firstPerson) {
+      throw UsageError("Volba --compare sa neda pouzit s volbou " + std::string(option) + "!");
+    }
+    if (!firstPerson && std::ranges::find(kComparisonOptions, option) == kComparisonOptions.end()) {
+      throw UsageError("Volba " + std::string(option) + " sa pri porovnani neda pouzit!");
+    }
+  }
+  if (OptionGiven(options, kPersonOption)) {
+    for (const std::string_view option : options.given) {
+      if (IsPersonFieldOption(option)) {
+        throw UsageError("Volba --person sa neda pouzit s volbou " + std::string(option) + "!");
+      }
+    }
+  }
+}
+
+// The register ids of the persons that come from the register, by their options; the same
+// id twice is a usage error, found before the register is opened.
+struct RegisteredIds {
+  std::optional<std::string> first;
+  std::string second;
+};
+
+RegisteredIds IdsOf(const CliOptions& options) {
+  RegisteredIds ids;
+  if (OptionGiven(options, kCompareOption)) {
+    ids = {options.compare[0], options.compare[1]};
+  } else {
+    if (OptionGiven(options, kPersonOption)) ids.first = options.person;
+    ids.second = options.partner;
+  }
+  const std::string_view firstOption =
+      OptionGiven(options, kCompareOption) ? kCompareOption : kPersonOption;
+  const std::string_view secondOption =
+      OptionGiven(options, kCompareOption) ? kCompareOption : kPartnerOption;
+  if (ids.first && IdOption(firstOption, *ids.first) == IdOption(secondOption, ids.second)) {
+    throw UsageError("Porovnat treba dve rozne osoby");
+  }
+  return ids;
+}
+
+std::array<FieldTexts, 2> FieldsToCompare(const CliOptions& options) {
+  const RegisteredIds ids = IdsOf(options);
+  PersonRegister persons = OpenRegisterOf(options);
+  const std::string_view option =
+      OptionGiven(options, kCompareOption) ? kCompareOption : kPartnerOption;
+  std::array<FieldTexts, 2> fields{
+      ids.first ? RegisteredFields(persons, option, *ids.first) : options.texts,
+      RegisteredFields(persons, option, ids.second)};
+  // The first person's year of the chart is both persons'.
+  for (FieldTexts& person : fields) person.forecastYear = options.texts.forecastYear;
+  return fields;
+}
+
+// One person's run as one chart makes it, its messages on standard error after the prefix.
+struct PersonRun {
+  std::optional<ChartDocument> document;  // nothing when the run refused the fields
+  bool inputMessages = false;
+};
+
+PersonRun RunPerson(const FieldTexts& texts, std::string_view prefix, const Today& today,
+                    const TextLibrary& library) {
+  RunFields fields;
+  try {
+    fields = ToRunFields(texts, FieldNaming::kOption);
+  } catch (const FieldRefusal& refusal) {
+    if (prefix.empty()) throw;
+    throw RefusedInput(std::string(prefix) + refusal.what());
+  }
+  std::vector<std::string> messages;
+  OffscreenFrontEnd frontEnd(
+      MakeBackground(),
+      [&](const std::string& message) {
+        std::cerr << prefix << message << '\n';
+        messages.push_back(message);
+      },
+      true);
+  const RunResult result = RunOffscreen(fields, today, frontEnd);
+  if (result.refused) return {};
+  return {DocumentOfRun(texts, result, frontEnd.Calls(), std::move(messages), library),
+          result.inputMessages};
+}
+
+void WriteComparison(const CliOptions& options, const ComparedCharts& charts) {
+  if (!options.jsonPath.empty()) WriteOutput(options.jsonPath, ComparisonDocumentJson(charts));
+  const auto write = [](const std::string& path, const QByteArray& bytes) {
+    if (bytes.isEmpty()) throw FileError(FileErrorText(path, "zapisat", ""));
+    WriteOutput(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+  };
+  if (const std::optional<ChartFormat> format = OutputFormatOf(options.outputPath)) {
+    write(options.outputPath, ComparisonBytes(charts, *format));
+  }
+  if (!options.reportPath.empty()) {
+    write(options.reportPath, ComparisonReportPdf(charts, ReportHeader{options.practitioner}));
+  }
+}
+
+}  // namespace
+
+bool AsksForComparison(const CliOptions& options) {
+  return OptionGiven(options, kCompareOption) || OptionGiven(options, kPartnerOption);
+}
+
+int RunComparison(const CliOptions& options, int& argc, char** argv) {
+  CheckComparisonOptions(options);
+  OutputFormatOf(options.outputPath);
+  const Today today = TodayOption(options.today);
+  const std::array<FieldTexts, 2> fields = FieldsToCompare(options);
+  const TextLibrary texts = TextsForRun(options);
+  const auto application = StartQt(argc, argv);
+  PersonRun first = RunPerson(fields[0], "", today, texts);
+  PersonRun second = RunPerson(fields[1], kPartnerPrefix, today, texts);
+  if (!first.document || !second.document) return kStatusRefused;
+  WriteComparison(options,
+                  CompareCharts(std::move(*first.document), std::move(*second.document), texts));
+  return first.inputMessages || second.inputMessages ? kStatusInputMessages : kStatusDone;
+}
+
+}  // namespace numchart

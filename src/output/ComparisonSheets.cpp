@@ -1,0 +1,247 @@
+#include "output/ComparisonSheets.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <memory>
+
+#include "chart/ChartLayout.h"
+#include "output/ChartPdf.h"
+#include "output/JpegWriter.h"
+#include "output/PngWriter.h"
+#include "output/ReportDocument.h"
+#include "output/ReportPages.h"
+#include "output/SheetPainting.h"
+#include "texts/TextKeys.h"
+
+namespace numchart {
+namespace {
+
+constexpr double kPadding = 40;
+constexpr double kContentWidth = kComparisonSheetSize.width() - 2 * kPadding;
+constexpr double kSectionPixels = 22;
+constexpr double kTitlePixels = 14;
+constexpr double kTitleLine = 20;
+constexpr double kMostRowHeight = 20;
+constexpr double kGridGap = 5;
+constexpr double kGridHeight = 184;
+constexpr int kPictureScale = 2;  // the PNG and the JPEG, sharp on a screen of ratio 2
+const QString kWithoutTitle = QStringLiteral("(bez udajov)");
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString TitleOf(const ChartDocument& person) {
+  const std::string* title = person.values.Row("title");
+  return title != nullptr && !title->empty() ? Utf8(*title) : kWithoutTitle;
+}
+
+// The section's heading, then "1. <title>" and "2. <title>"; the y under them.
+double PaintHeading(QPainter& painter, const QString& heading, const ComparedCharts& charts) {
+  double top = kPadding;
+  painter.setPen(Qt::black);
+  painter.setFont(SheetFont(ReportFace::kSection, kSectionPixels));
+  PaintLine(painter, QRectF(kPadding, top, kContentWidth, kSectionPixels * 1.4), heading);
+  top += kSectionPixels * 1.6;
+  painter.setFont(SheetFont(ReportFace::kSmall, kTitlePixels));
+  for (std::size_t person = 0; person < charts.persons.size(); ++person) {
+    PaintLine(painter, QRectF(kPadding, top, kContentWidth, kTitleLine),
+              QStringLiteral("%1. %2").arg(person + 1).arg(TitleOf(charts.persons[person])));
+    top += kTitleLine;
+  }
+  return top + kTitleLine / 2;
+}
+
+SheetTable ValueTable(const Comparison& comparison) {
+  SheetTable table{{228, 150, 150, 64, 64, 58},
+                   {QStringLiteral("Hodnota"), QStringLiteral("1."), QStringLiteral("2."),
+                    QStringLiteral("Sucet"), QStringLiteral("Rozdiel"), QStringLiteral("Zhoda")},
+                   {},
+                   {}};
+  for (const ComparedRow& row : comparison.rows) {
+    table.rows.push_back({Utf8(TextKeyCaption(row.key)), Utf8(row.values[0]), Utf8(row.values[1]),
+                          Utf8(row.sum.value_or("")), Utf8(row.difference.value_or("")),
+                          row.same ? QStringLiteral("=") : QString()});
+    table.shaded.push_back(row.same);
+  }
+  return table;
+}
+
+void PaintValueSheet(QPainter& painter, const ComparedCharts& charts) {
+  const double top = PaintHeading(painter, QStringLiteral("Porovnanie"), charts);
+  const SheetTable table = ValueTable(charts.comparison);
+  const double room = kComparisonSheetSize.height() - kPadding - top;
+  const double rowHeight =
+      std::min(kMostRowHeight, room / static_cast<double>(table.rows.size() + 1));
+  PaintSheetTable(painter, {kPadding, top}, table, rowHeight);
+}
+
+// The person's full grid (the chart's second), titled for the comparison; an empty one when
+// the chart does not show it.
+GridValues PersonsFullGrid(const ChartDocument& person, int number) {
+  const auto full =
+      std::find_if(person.values.grids.begin(), person.values.grids.end(),
+                   [](const GridValues& grid) { return grid.title == kDigitGrids.titles[1]; });
+  GridValues grid = full != person.values.grids.end() ? *full : GridValues{};
+  grid.title = "Mriezka " + std::to_string(number) + ". osoby";
+  return grid;
+}
+
+SheetTable ForecastTable(const Comparison& comparison) {
+  SheetTable table{{74, 80, 80, 120, 120, 120, 120},
+                   {QStringLiteral("Rok"), QStringLiteral("Vek 1."), QStringLiteral("Vek 2."),
+                    QStringLiteral("Rocna vibracia 1."), QStringLiteral("Rocna vibracia 2."),
+                    QStringLiteral("Tarot rastu 1."), QStringLiteral("Tarot rastu 2.")},
+                   {},
+                   {}};
+  for (const ComparedYear& year : comparison.forecast) {
+    table.rows.push_back(
+        {QString::number(year.year), QString::number(year.ages[0]), QString::number(year.ages[1]),
+         QString::number(year.yearlyVibrations[0]), QString::number(year.yearlyVibrations[1]),
+         QString::number(year.growthTarots[0]), QString::number(year.growthTarots[1])});
+  }
+  return table;
+}
+
+void PaintGridSheet(QPainter& painter, const ComparedCharts& charts) {
+  double top = PaintHeading(painter, QStringLiteral("Mriezky"), charts);
+  const std::array<GridValues, 3> grids{PersonsFullGrid(charts.persons[0], 1),
+                                        PersonsFullGrid(charts.persons[1], 2),
+                                        charts.comparison.combinedGrid};
+  const double width = (kContentWidth - 2 * kGridGap) / 3;
+  for (std::size_t grid = 0; grid < grids.size(); ++grid) {
+    const QRectF box(kPadding + static_cast<double>(grid) * (width + kGridGap), top, width,
+                     kGridHeight);
+    PaintGridWithSums(painter, box, grids[grid]);
+  }
+  top += kGridHeight + kTitleLine;
+  painter.setFont(SheetFont(ReportFace::kSection, kSectionPixels));
+  PaintLine(painter, QRectF(kPadding, top, kContentWidth, kSectionPixels * 1.4),
+            QStringLiteral("Prognoza"));
+  top += kSectionPixels * 1.6;
+  PaintSheetTable(painter, {kPadding, top}, ForecastTable(charts.comparison), kMostRowHeight);
+}
+
+QString DocumentTitle(const ComparedCharts& charts) {
+  return TitleOf(charts.persons[0]) + QStringLiteral(" / ") + TitleOf(charts.persons[1]);
+}
+
+QByteArray PdfOf(const ComparedCharts& charts, bool withPairTexts, const ReportHeader& header) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setCreator(QStringLiteral("numchart"));
+  writer.setTitle(DocumentTitle(charts));
+  writer.setResolution(kPdfResolution);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  if (!PaintComparison(writer, charts, withPairTexts, header)) return {};
+  return bytes;
+}
+
+QByteArray SvgOf(const ComparedCharts& charts) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size(kComparisonSheetSize.width(), kComparisonSheetSize.height() * kComparisonSheets);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setTitle(DocumentTitle(charts));
+  QPainter painter(&generator);
+  for (int sheet = 0; sheet < kComparisonSheets; ++sheet) {
+    PaintComparisonSheet(painter,
+                         QRectF(0, sheet * kComparisonSheetSize.height(),
+                                kComparisonSheetSize.width(), kComparisonSheetSize.height()),
+                         charts, sheet);
+  }
+  painter.end();
+  return bytes;
+}
+
+QImage PictureOf(const ComparedCharts& charts) {
+  QImage picture(kComparisonSheetSize.width() * kPictureScale,
+                 kComparisonSheetSize.height() * kComparisonSheets * kPictureScale,
+                 QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const QSizeF sheet = QSizeF(kComparisonSheetSize) * kPictureScale;
+  for (int index = 0; index < kComparisonSheets; ++index) {
+    PaintComparisonSheet(painter, QRectF(QPointF(0, index * sheet.height()), sheet), charts, index);
+  }
+  painter.end();
+  return picture;
+}
+
+}  // namespace
+
+void PaintComparisonSheet(QPainter& painter, const QRectF& target, const ComparedCharts& charts,
+                          int sheet) {
+  const double scale = std::min(target.width() / kComparisonSheetSize.width(),
+                                target.height() / kComparisonSheetSize.height());
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(scale, scale);
+  if (sheet == 0) {
+    PaintValueSheet(painter, charts);
+  } else {
+    PaintGridSheet(painter, charts);
+  }
+  painter.restore();
+}
+
+bool PaintComparison(QPagedPaintDevice& device, const ComparedCharts& charts, bool withPairTexts,
+                     const ReportHeader& header) {
+  const PageAreas areas = SetReportMargins(device);
+  std::unique_ptr<QTextDocument> texts;
+  if (withPairTexts && !charts.comparison.interpretations.empty()) {
+    texts = InterpretationsDocument(charts.comparison.interpretations, device, areas.body.size());
+  }
+  const int pages = kComparisonSheets + (texts ? texts->pageCount() : 0);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1 && !device.newPage()) return false;
+    QRect body = areas.body;
+    if (page == 1) body.setTop(PaintReportHeader(painter, areas.body, header.lines));
+    if (page <= kComparisonSheets) {
+      PaintComparisonSheet(painter, body, charts, page - 1);
+    } else {
+      PaintDocumentPage(painter, *texts, areas.body, page - 1 - kComparisonSheets);
+    }
+    PaintPageNumber(painter, areas.footer, page, pages);
+  }
+  return painter.end();
+}
+
+QByteArray ComparisonPdf(const ComparedCharts& charts) { return PdfOf(charts, false, {}); }
+
+QByteArray ComparisonReportPdf(const ComparedCharts& charts, const ReportHeader& header) {
+  return PdfOf(charts, true, header);
+}
+
+QByteArray ComparisonBytes(const ComparedCharts& charts, ChartFormat format) {
+  switch (format) {
+    case ChartFormat::kJpeg: {
+      const std::vector<unsigned char> bytes = EncodeJpeg(PictureOf(charts));
+      return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+    }
+    case ChartFormat::kPng:
+      return EncodePng(PictureOf(charts));
+    case ChartFormat::kPdf:
+      return ComparisonPdf(charts);
+    case ChartFormat::kSvg:
+      return SvgOf(charts);
+  }
+  return {};
+}
+
+}  // namespace numchart
