@@ -113,6 +113,23 @@ type=$(curl -s -w "%{http_code} %{content_type}" -o "$work/comparison.json" \
   "$base/chart?day=7&month=3&year=1968&name=jan+novak&$partner&today=2025-03-07&format=json")
 [[ $type == "200 application/json" ]] || fail "the comparison as JSON came as $type"
 grep -q '^  "comparison": {$' "$work/comparison.json" || fail "no comparison in the document"
+# The same two persons through numchart-cli, the partner from its (the test's) Kartoteka.
+cli_in_slovak --add-person --day 29 --month 2 --year 1984 --name "Eva Mráz" --hour 14:30 \
+  --place Košice >/dev/null
+for forecast_year in "" 2031; do
+  cli_in_slovak --day 7 --month 3 --year 1968 --name "jan novak" --birth-surname kral \
+    --forecast-year "$forecast_year" --partner 1 --today 2025-03-07 \
+    --json "$work/cli-comparison.json" || fail "numchart-cli --partner failed"
+  curl -s -o "$work/server-comparison.json" -G "$base/chart" --data-urlencode day=7 \
+    --data-urlencode month=3 --data-urlencode year=1968 --data-urlencode "name=jan novak" \
+    --data-urlencode birth_surname=kral --data-urlencode "forecast_year=$forecast_year" \
+    --data-urlencode partner_day=29 --data-urlencode partner_month=2 \
+    --data-urlencode partner_year=1984 --data-urlencode "partner_name=Eva Mráz" \
+    --data-urlencode partner_hour=14:30 --data-urlencode partner_place=Košice \
+    --data-urlencode today=2025-03-07 --data-urlencode format=json
+  cmp -s "$work/cli-comparison.json" "$work/server-comparison.json" ||
+    fail "the comparison as JSON (year of the chart '$forecast_year') differs from numchart-cli's"
+done
 refusal=$(curl -s -w '\n%{http_code}' \
   "$base/chart?name=jan+novak&partner_day=123&partner_name=eva+m&format=json")
 [[ $refusal == $'{\n  "error": "Partner: Den narodenia ma najviac 2 cislice!"\n}\n\n422' ]] ||
