@@ -8,14 +8,17 @@ namespace {
 // A format the chart writer learns becomes a download with one more line here.
 constexpr std::array<ChartDownload, 6> kDownloads{{
     {"pdf", DownloadContent::kChartFile, ChartFormat::kPdf, "application/pdf", "PDF na tlac",
-     "horoskop.pdf"},
+     "horoskop.pdf", "porovnanie.pdf"},
     {"report", DownloadContent::kReport, ChartFormat::kPdf, "application/pdf", "Sprava (PDF)",
-     "sprava.pdf"},
-    {"png", DownloadContent::kChartFile, ChartFormat::kPng, "image/png", "PNG", "horoskop.png"},
-    {"jpg", DownloadContent::kChartFile, ChartFormat::kJpeg, "image/jpeg", "JPG", "horoskop.jpg"},
-    {"svg", DownloadContent::kChartFile, ChartFormat::kSvg, "image/svg+xml", "SVG", "horoskop.svg"},
+     "sprava.pdf", "porovnanie-sprava.pdf"},
+    {"png", DownloadContent::kChartFile, ChartFormat::kPng, "image/png", "PNG", "horoskop.png",
+     "porovnanie.png"},
+    {"jpg", DownloadContent::kChartFile, ChartFormat::kJpeg, "image/jpeg", "JPG", "horoskop.jpg",
+     "porovnanie.jpg"},
+    {"svg", DownloadContent::kChartFile, ChartFormat::kSvg, "image/svg+xml", "SVG", "horoskop.svg",
+     "porovnanie.svg"},
     {"json", DownloadContent::kValues, ChartFormat::kSvg, "application/json", "JSON",
-     "horoskop.json"},
+     "horoskop.json", "porovnanie.json"},
 }};
 
 }  // namespace

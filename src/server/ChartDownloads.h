@@ -8,6 +8,7 @@
 
 namespace numchart {
 
+// What a download holds of one chart; of two persons', the comparison's counterpart.
 enum class DownloadContent {
   kChartFile,  // what ChartBytes makes of the chart in the download's format
   kValues,     // the chart's values as a JSON document
@@ -21,8 +22,9 @@ struct ChartDownload {
   DownloadContent content;
   ChartFormat format;  // of a chart file
   const char* mediaType;
-  const char* caption;   // the button's text on the result page
-  const char* fileName;  // the name the browser saves it under
+  const char* caption;             // the button's text on the result page
+  const char* fileName;            // the name the browser saves it under
+  const char* comparisonFileName;  // the same of two persons' comparison
 };
 
 // The downloads in the order the result page offers them, PDF first.

@@ -20,7 +20,25 @@ bool IsIsoDate(const std::string& text) {
          text.size() == 10;
 }
 
+// The second person's fields given in the form, or nothing when every one is empty.
+std::optional<FieldTexts> PartnerOf(const DecodedForm& form) {
+  FieldTexts partner;
+  bool typed = false;
+  for (const FieldSpec& field : kPartnerFields) {
+    if (auto value = ValueOf(form, PartnerKey(field))) {
+      typed = typed || !value->empty();
+      SetText(partner, field, std::move(*value));
+    }
+  }
+  if (!typed) return std::nullopt;
+  return partner;
+}
+
 }  // namespace
+
+std::string PartnerKey(const FieldSpec& field) {
+  return std::string(kPartnerKeyOpening) + std::string(field.key);
+}
 
 ChartRequestReading ReadChartRequest(std::string_view encoded) {
   const DecodedForm form = DecodeForm(encoded);
@@ -30,12 +48,19 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
   for (const FieldSpec& field : kFields) {
     if (auto value = ValueOf(form, field.key)) SetText(request.texts, field, std::move(*value));
   }
+  request.partner = PartnerOf(form);
   request.format = ValueOf(form, "format").value_or(std::string(kHtmlFormat));
   request.today = ValueOf(form, "today").value_or("");
   if (!request.today.empty() && !IsIsoDate(request.today)) {
     return {std::nullopt, "Datum today ma tvar YYYY-MM-DD!"};
   }
   return {request, ""};
+}
+
+FieldTexts PartnerTexts(const ChartRequest& request) {
+  FieldTexts partner = request.partner.value_or(FieldTexts());
+  partner.forecastYear = request.texts.forecastYear;
+  return partner;
 }
 
 Today TodayOfRequest(const ChartRequest& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,22 @@ inline constexpr std::string_view kHtmlFormat = "html";
 // Not a chart: the form filled in with the texts, what "Novy vypocet" asks for.
 inline constexpr std::string_view kFormFormat = "form";
 
+// The form's keys of the second person's fields are theirs after this: "partner_day".
+inline constexpr std::string_view kPartnerKeyOpening = "partner_";
+
+// The fields of the second person: the seven of a person, the year of the chart being one for
+// both.
+inline constexpr std::span<const FieldSpec> kPartnerFields{kFields.data(), kPersonFieldCount};
+
+std::string PartnerKey(const FieldSpec& field);
+
 // What a chart request asks for: the texts of the fields of the field table, the answer's format
-// and the day the chart is made on.
+// and the day the chart is made on; with a second person, the comparison of the two.
 struct ChartRequest {
   FieldTexts texts;
+  // The second person's fields as typed (its year of the chart empty); nothing when all of
+  // them are empty.
+  std::optional<FieldTexts> partner;
   std::string format{kHtmlFormat};
   std::string today;  // YYYY-MM-DD; empty: the server's date
 };
@@ -26,10 +39,13 @@ struct ChartRequestReading {
   std::string problem;  // why there is no request: a malformed one
 };
 
-// Reads the keys of the field table, format and today from a form. A date key left out is a field
-// never focused; one given empty is "0", as on the command line. Other keys are ignored. A date
-// that is not YYYY-MM-DD is a problem.
+// Reads the keys of the field table, the second person's, format and today from a form. A date
+// key left out is a field never focused; one given empty is "0", as on the command line. Other
+// keys are ignored. A date that is not YYYY-MM-DD is a problem.
 ChartRequestReading ReadChartRequest(std::string_view encoded);
+
+// The second person's texts as the run takes them: the year of the chart is the first person's.
+FieldTexts PartnerTexts(const ChartRequest& request);
 
 // The date a request names, or the server's date for none. Its stamp is in the Slovak short
 // date format ("17. 12. 2027"), as the pages are Slovak, whatever locale the server runs in.

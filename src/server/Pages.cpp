@@ -1,6 +1,9 @@
 #include "server/Pages.h"
 
+#include <span>
+
 #include "run/FieldTable.h"
+#include "server/ChartRequest.h"
 #include "server/HtmlPage.h"
 
 namespace numchart {
@@ -21,37 +24,56 @@ std::string Attributes(const FieldSpec& field) {
   return std::string(kDigits) + " maxlength=\"" + length + "\" size=\"" + length + "\"";
 }
 
-std::string LabelledInput(const FieldTexts& texts, const FieldSpec& field) {
-  const std::string id(field.objectName);
+// How a person's inputs are named: the first person's by the field table, the second's after
+// an opening of their own.
+struct Naming {
+  std::string_view idOpening;
+  std::string_view keyOpening;
+};
+
+constexpr Naming kFirstPerson{"", ""};
+constexpr Naming kPartner{"Partner-", kPartnerKeyOpening};
+
+std::string LabelledInput(const FieldTexts& texts, const FieldSpec& field, const Naming& naming) {
+  const std::string id = std::string(naming.idOpening) + std::string(field.objectName);
+  const std::string name = std::string(naming.keyOpening) + std::string(field.key);
   return "<label for=\"" + id + "\">" + std::string(field.label) + "</label>" +
-         Input(id.c_str(), std::string(field.key).c_str(), TextOf(texts, field),
-               Attributes(field).c_str());
+         Input(id.c_str(), name.c_str(), TextOf(texts, field), Attributes(field).c_str());
 }
 
 // The date of birth as one group of three parts, then the other fields, each on its line.
-std::string FieldInputs(const FieldTexts& texts) {
+std::string FieldInputs(const FieldTexts& texts, std::span<const FieldSpec> fields,
+                        const Naming& naming) {
   std::string html = "<fieldset class=\"date\">\n<legend>Datum narodenia:</legend>\n";
-  for (const FieldSpec& field : kFields) {
+  for (const FieldSpec& field : fields) {
     if (field.kind == FieldKind::kDate) {
-      html += "<span class=\"part\">" + LabelledInput(texts, field) + "</span>\n";
+      html += "<span class=\"part\">" + LabelledInput(texts, field, naming) + "</span>\n";
     }
   }
   html += "</fieldset>\n";
-  for (const FieldSpec& field : kFields) {
+  for (const FieldSpec& field : fields) {
     if (field.kind != FieldKind::kDate) {
-      html += "<p class=\"field\">" + LabelledInput(texts, field) + "</p>\n";
+      html += "<p class=\"field\">" + LabelledInput(texts, field, naming) + "</p>\n";
     }
   }
   return html;
 }
 
+// The second person, whom nothing needs: with one, the answer is the comparison of the two.
+std::string PartnerInputs(const std::optional<FieldTexts>& partner) {
+  return "<fieldset class=\"partner\">\n<legend><h2>Partner</h2></legend>\n"
+         "<p class=\"hint\">Nepovinne: s druhou osobou je vysledkom ich porovnanie.</p>\n" +
+         FieldInputs(partner.value_or(FieldTexts()), kPartnerFields, kPartner) + "</fieldset>\n";
+}
+
 }  // namespace
 
-std::string FormPage(const FieldTexts& texts, const std::vector<std::string>& messages) {
+std::string FormPage(const FieldTexts& texts, const std::optional<FieldTexts>& partner,
+                     const std::vector<std::string>& messages) {
   return HtmlPage(kTitle,
                   "<h1>" + std::string(kTitle) + "</h1>\n" + MessagesHtml(messages) +
                       "<form method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" +
-                      FieldInputs(texts) +
+                      FieldInputs(texts, kFields, kFirstPerson) + PartnerInputs(partner) +
                       "<input type=\"hidden\" name=\"format\" value=\"html\">\n"
                       "<p class=\"run\"><button id=\"Spust\" type=\"submit\">Prepocitaj</button>"
                       "</p>\n</form>\n");

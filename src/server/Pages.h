@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,10 @@
 namespace numchart {
 
 // The form with the fields of the field table and their labels, filled in with the texts,
-// the messages (UTF-8) above it. Posts to /chart.
-std::string FormPage(const FieldTexts& texts, const std::vector<std::string>& messages);
+// then the second person's fields under "Partner", filled in with the partner's texts, the
+// messages (UTF-8) above it. Posts to /chart.
+std::string FormPage(const FieldTexts& texts, const std::optional<FieldTexts>& partner,
+                     const std::vector<std::string>& messages);
 
 // A short page for an answer without a chart: a title and one sentence.
 std::string MessagePage(std::string_view title, std::string_view text);

@@ -6,8 +6,10 @@
 
 #include "output/ChartJson.h"
 #include "output/ClientReport.h"
+#include "output/ComparisonSheets.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
+#include "server/ComparisonPage.h"
 #include "server/Pages.h"
 #include "server/ResultPage.h"
 #include "server/Stylesheet.h"
@@ -52,7 +54,8 @@ Answer FormAnswer(std::string_view query) {
   const ChartRequestReading reading = ReadChartRequest(query);
   return {200,
           "text/html; charset=utf-8",
-          FormPage(reading.request ? reading.request->texts : FieldTexts(), {}),
+          reading.request ? FormPage(reading.request->texts, reading.request->partner, {})
+                          : FormPage(FieldTexts(), std::nullopt, {}),
           {}};
 }
 
@@ -64,8 +67,8 @@ ChartRequest Pinned(ChartRequest request) {
   return request;
 }
 
-std::string FirstMessage(const WebChart& chart) {
-  return chart.messages.empty() ? std::string() : chart.messages.front();
+std::string FirstMessage(const std::vector<std::string>& messages) {
+  return messages.empty() ? std::string() : messages.front();
 }
 
 std::string DownloadBytes(const ChartDownload& download, const WebChart& chart,
@@ -82,12 +85,68 @@ std::string DownloadBytes(const ChartDownload& download, const WebChart& chart,
   return {};
 }
 
-Answer FileAnswer(const ChartDownload& download, const WebChart& chart, const TextLibrary& texts) {
-  Answer answer{200, download.mediaType, DownloadBytes(download, chart, texts), {}};
+std::string ComparisonBytesOf(const ChartDownload& download, const ComparedCharts& charts) {
+  switch (download.content) {
+    case DownloadContent::kChartFile:
+      return ComparisonBytes(charts, download.format).toStdString();
+    case DownloadContent::kValues:
+      return ComparisonDocumentJson(charts);
+    case DownloadContent::kReport:
+      return ComparisonReportPdf(charts, {}).toStdString();
+  }
+  return {};
+}
+
+Answer FileAnswer(const ChartDownload& download, std::string bytes, std::string_view fileName) {
+  Answer answer{200, download.mediaType, std::move(bytes), {}};
   // A download: the page that asked for it stays.
   answer.headers.emplace_back("Content-Disposition",
-                              "attachment; filename=\"" + std::string(download.fileName) + "\"");
+                              "attachment; filename=\"" + std::string(fileName) + "\"");
   return answer;
+}
+
+bool AsksForValues(const std::optional<ChartDownload>& download) {
+  return download && download->content == DownloadContent::kValues;
+}
+
+// Input a run refused: the form again with the reason, both persons' texts kept; for JSON the
+// first reason alone.
+Answer Refusal(const ChartRequest& request, const std::optional<ChartDownload>& download,
+               const std::vector<std::string>& messages) {
+  if (AsksForValues(download)) {
+    return {422, download->mediaType, RefusalJson(FirstMessage(messages)), {}};
+  }
+  return {422, "text/html; charset=utf-8", FormPage(request.texts, request.partner, messages), {}};
+}
+
+// What the partner's run said, each message marked as the partner's.
+std::vector<std::string> PartnersMessages(const WebChart& partner) {
+  std::vector<std::string> messages;
+  for (const std::string& message : partner.messages) messages.push_back("Partner: " + message);
+  return messages;
+}
+
+// The second person's chart beside the first's, as of the same day and for the same year of
+// the chart; the answer is their comparison.
+Answer ComparisonAnswer(const ChartRequest& request, const std::optional<ChartDownload>& download,
+                        const WebChart& first, const SiteSettings& settings) {
+  const WebChart partner = MakeWebChart(PartnerTexts(request), TodayOfRequest(request), settings);
+  switch (partner.state) {
+    case WebChart::State::kRefused:
+      return Refusal(request, download, PartnersMessages(partner));
+    case WebChart::State::kFailed:
+      return ErrorAnswer(500, "Chyba servera", FirstMessage(partner.messages));
+    case WebChart::State::kChart:
+      break;
+  }
+  const ComparedCharts charts = CompareCharts(first.document, partner.document, settings.texts);
+  if (download) {
+    return FileAnswer(*download, ComparisonBytesOf(*download, charts),
+                      download->comparisonFileName);
+  }
+  std::vector<std::string> messages = first.messages;
+  for (std::string& message : PartnersMessages(partner)) messages.push_back(std::move(message));
+  return {200, "text/html; charset=utf-8", ComparisonPage(request, charts, messages), {}};
 }
 
 }  // namespace
@@ -118,25 +177,30 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   const ChartRequestReading reading = ReadChartRequest(form);
   if (!reading.request) return ErrorAnswer(400, "Chybna poziadavka", reading.problem);
   if (reading.request->format == kFormFormat) {
-    return {200, "text/html; charset=utf-8", FormPage(reading.request->texts, {}), {}};
+    return {200,
+            "text/html; charset=utf-8",
+            FormPage(reading.request->texts, reading.request->partner, {}),
+            {}};
   }
   const ChartRequest request = Pinned(*reading.request);
   const auto download = ChartDownloadNamed(request.format);
-  const bool json = download && download->content == DownloadContent::kValues;
   if (!download && request.format != kHtmlFormat) {
     return ErrorAnswer(404, "Nenajdene", "Format " + request.format + " tu nie je.");
   }
   const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings);
   switch (chart.state) {
     case WebChart::State::kRefused:
-      if (json) return {422, download->mediaType, RefusalJson(FirstMessage(chart)), {}};
-      return {422, "text/html; charset=utf-8", FormPage(request.texts, chart.messages), {}};
+      return Refusal(request, download, chart.messages);
     case WebChart::State::kFailed:
-      return ErrorAnswer(500, "Chyba servera", FirstMessage(chart));
+      return ErrorAnswer(500, "Chyba servera", FirstMessage(chart.messages));
     case WebChart::State::kChart:
       break;
   }
-  if (download) return FileAnswer(*download, chart, settings.texts);
+  if (request.partner) return ComparisonAnswer(request, download, chart, settings);
+  if (download) {
+    return FileAnswer(*download, DownloadBytes(*download, chart, settings.texts),
+                      download->fileName);
+  }
   return {200, "text/html; charset=utf-8", ResultPage(request, chart), {}};
 }
 

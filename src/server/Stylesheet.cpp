@@ -18,6 +18,10 @@ legend, label { display: block; font-weight: bold; margin-bottom: 0.25rem; }
 input { font-size: 1.1rem; padding: 0.5rem; min-height: 2.75rem; box-sizing: border-box; }
 .field input { width: 100%; }
 .field { margin: 0 0 1rem; }
+.partner { border-top: 1px solid #888; padding-top: 0.5rem; }
+.partner legend { float: left; width: 100%; }
+.partner legend h2 { margin: 0.5rem 0 0.25rem; }
+.hint { clear: left; margin: 0 0 0.75rem; }
 button { display: inline-block; font-size: 1.1rem; font-weight: bold; padding: 0.6rem 1.2rem;
   min-height: 2.75rem; min-width: 2.75rem; box-sizing: border-box; border: 1px solid #444;
   background: #eee; color: #000; cursor: pointer; }
@@ -27,7 +31,11 @@ button:focus-visible { outline: 3px solid #1a4d8f; outline-offset: 2px; }
 figure { margin: 0 0 1rem; }
 svg.chart { display: block; width: 100%; height: auto; border: 1px solid #888;
   box-sizing: border-box; }
+svg.combined { display: block; width: 100%; max-width: 22rem; height: auto; }
 figcaption p { margin: 0.5rem 0 0; }
+.persons { margin-bottom: 1rem; }
+.rows.persons dt { flex: 0 0 5.5rem; }
+.rows.persons dd { flex: 1 1 12rem; }
 #Uskalia { font-family: "Liberation Mono", "Courier New", monospace; font-weight: bold; }
 .actions { margin-bottom: 1rem; }
 .downloads { display: flex; flex-wrap: wrap; gap: 0.5rem; margin-bottom: 0.75rem; }
@@ -58,9 +66,24 @@ caption { font-weight: bold; text-align: left; padding-bottom: 0.25rem; }
 .texts { margin-top: 0.5rem; }
 .texts div { padding: 0.2rem 0; border-bottom: 1px solid #ddd; }
 .texts dd { margin: 0; }
+.compared { width: 100%; }
+.compared th, .compared td { border-bottom: 1px solid #ccc; padding: 0.3rem 0.25rem;
+  text-align: left; vertical-align: top; overflow-wrap: break-word; }
+.compared td { font-family: "Liberation Mono", "Courier New", monospace; }
+.compared td:nth-child(n+4), .compared thead th:nth-child(n+4) { white-space: nowrap; }
+.compared thead th { vertical-align: bottom; }
 .forecast { width: 100%; margin-top: 1rem; }
 .forecast th, .forecast td { border-bottom: 1px solid #ccc; padding: 0.3rem 0.25rem; text-align: right; }
 .forecast thead th { vertical-align: bottom; }
+/* On a narrow screen each row of two persons' values puts its caption on a line of its own
+   above the four values. */
+@media (max-width: 40rem) {
+  .compared { font-size: 0.875rem; }
+  .compared tr { display: grid; grid-template-columns: minmax(0, 1fr) minmax(0, 1fr) 3.25rem 3.25rem;
+    gap: 0 0.375rem; }
+  .compared th, .compared td { padding-left: 0; padding-right: 0; }
+  .compared th:first-child { grid-column: 1 / -1; border-bottom: 0; padding-bottom: 0; }
+}
 )";
 }
 

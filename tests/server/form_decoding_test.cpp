@@ -80,6 +80,32 @@ TEST(ChartRequestTest, UnknownKeysAreIgnoredAndFormatAndDateRead) {
   EXPECT_EQ(reading.request->texts.place, "Ko\xC5\xA1ice");
 }
 
+// The second person is there when any of its fields holds a text; its year of the chart is
+// the first person's.
+TEST(ChartRequestTest, ThePartnersFields) {
+  const ChartRequestReading reading = ReadChartRequest(
+      "name=jan+novak&forecast_year=2030&partner_day=&partner_name=eva+m&partner_place=Ko%C5%A1ice"
+      "&partner_forecast_year=1999");
+  ASSERT_TRUE(reading.request);
+  ASSERT_TRUE(reading.request->partner);
+  const FieldTexts& partner = *reading.request->partner;
+  EXPECT_EQ(partner.day, std::optional<std::string>(""));
+  EXPECT_EQ(partner.month, std::nullopt);
+  EXPECT_EQ(partner.name, "eva m");
+  EXPECT_EQ(partner.place, "Ko\xC5\xA1ice");
+  EXPECT_EQ(partner.forecastYear, "");
+  EXPECT_EQ(PartnerTexts(*reading.request).forecastYear, "2030");
+  EXPECT_EQ(PartnerTexts(*reading.request).name, "eva m");
+
+  for (const char* without : {"name=jan+novak", "name=a+b&partner_day=&partner_name=&partner_hour=",
+                              "partner_forecast_year=2030"}) {
+    const ChartRequestReading alone = ReadChartRequest(without);
+    ASSERT_TRUE(alone.request) << without;
+    EXPECT_FALSE(alone.request->partner) << without;
+  }
+  EXPECT_TRUE(ReadChartRequest("partner_hour=1").request->partner);
+}
+
 TEST(ChartRequestTest, TodayMustBeAnIsoDate) {
   for (const char* today : {"2025-3-7", "2025-02-30", "07.03.2025", "2025-03-07x", "x"}) {
     const ChartRequestReading reading = ReadChartRequest(std::string("today=") + today);

@@ -11,11 +11,15 @@
 #include <QUrlQuery>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "output/ComparedCharts.h"
 #include "painting/Background.h"
 #include "run/FieldTable.h"
+#include "server/ChartRequest.h"
+#include "server/WebChart.h"
 #include "support/FileTestSupport.h"
 #include "support/PdfText.h"
 #include "texts/ShippedTexts.h"
@@ -321,6 +325,254 @@ TEST_F(SiteTest, TheReportIsOfferedAndCarriesTheTexts) {
   ASSERT_GE(pages.size(), 3u);
   EXPECT_NE(pages[0].find("7.3.1968 - JAN NOVAK (KRAL)"), std::string::npos);
   EXPECT_NE(pages[1].find("Osobnostne cislo: 7-Skusenost"), std::string::npos) << pages[1];
+}
+
+constexpr const char* kPartner =
+    "partner_day=29&partner_month=2&partner_year=1984&partner_name=Eva+Mrazova"
+    "&partner_birth_surname=&partner_hour=14%3A30&partner_place=";
+
+// The partner's seven fields given, all empty: what a browser posts of an unfilled form.
+constexpr const char* kNoPartner =
+    "&partner_day=&partner_month=&partner_year=&partner_name=&partner_birth_surname="
+    "&partner_hour=&partner_place=";
+
+// Without a second person every answer is the one chart's, byte for byte, whether the
+// partner's keys are left out or given empty.
+TEST_F(SiteTest, AnEmptyPartnerChangesNothing) {
+  const std::string pinned = std::string(kWorkedExample) + "&today=2025-03-07";
+  for (const char* format :
+       {"", "&format=json", "&format=svg", "&format=pdf", "&format=form", "&format=report"}) {
+    const Answer alone = Chart(pinned + format);
+    const Answer withEmpty = Chart(pinned + kNoPartner + format);
+    EXPECT_EQ(alone.status, 200) << format;
+    EXPECT_EQ(withEmpty.status, alone.status) << format;
+    EXPECT_EQ(withEmpty.mediaType, alone.mediaType) << format;
+    EXPECT_EQ(withEmpty.headers, alone.headers) << format;
+    if (std::string(format).ends_with("pdf") || std::string(format).ends_with("report")) continue;
+    EXPECT_EQ(withEmpty.body, alone.body) << format;
+  }
+  EXPECT_EQ(Chart(std::string("name=jan") + kNoPartner).body, Chart("name=jan").body);
+}
+
+struct PartnerCase {
+  const char* what;
+  std::string form;
+  int status;
+  std::string shown;  // a text the page must hold, escaped as on the page
+};
+
+// The partner's refusals are the one chart's, named as the partner's; the first person's
+// stay as they are; a chart message of either draws the comparison.
+TEST_F(SiteTest, ThePartnersRefusalsAndMessages) {
+  const std::string first = std::string(kWorkedExample) + "&";
+  const PartnerCase cases[] = {
+      {"comparison", first + kPartner, 200, "<h1>Porovnanie dvoch osob</h1>"},
+      {"three-digit day", first + "partner_day=123&partner_name=a+b", 422,
+       "Partner: Den narodenia ma najviac 2 cislice!"},
+      {"no blank in the name", first + "partner_day=1&partner_name=eva", 422,
+       "Partner: Zadane vstupne udaje su chybne!"},
+      {"a tag character", first + "partner_name=eva+%23m", 422, "Partner: "},
+      {"over capacity", first + "partner_name=eva+" + std::string(200, 'x'), 422,
+       "Partner: Meno a priezvisko ma najviac 100 znakov!"},
+      {"the first person's refusal first", "name=jan&partner_day=123&partner_name=a+b", 422,
+       "<p class=\"message\">Zadane vstupne udaje su chybne!</p>"},
+      {"the partner's bad hour draws",
+       first + "partner_day=1&partner_month=1&partner_year=1990"
+               "&partner_name=eva+m&partner_hour=25",
+       200, "Partner: Chybne zadana hodina!"},
+      {"the first's bad month draws", "day=7&month=13&year=1968&name=a+b&" + std::string(kPartner),
+       200, "<p class=\"message\">Chybne zadany mesiac!</p>"},
+  };
+  for (const PartnerCase& c : cases) {
+    const Answer page = Chart(c.form);
+    EXPECT_EQ(page.status, c.status) << c.what;
+    EXPECT_NE(page.body.find(c.shown), std::string::npos) << c.what << "\n" << page.body;
+    const Answer json = Chart(c.form + "&format=json");
+    EXPECT_EQ(json.status, c.status) << c.what;
+    EXPECT_EQ(json.mediaType, "application/json") << c.what;
+    if (c.status == 422) {
+      const std::string error = nlohmann::json::parse(json.body).at("error");
+      EXPECT_NE(page.body.find("<p class=\"message\">" + error + "</p>"), std::string::npos)
+          << c.what << ": " << error;
+    }
+  }
+}
+
+// What was typed of both persons comes back: in the refused form, in the comparison page's
+// hidden fields, and in the form that "Novy vypocet" brings.
+TEST_F(SiteTest, BothPersonsFieldsRoundTrip) {
+  const auto typed = [](const std::string& partnerMonth) {
+    return std::string(kWorkedExample) +
+           "&forecast_year=2030&partner_day=07&partner_month=" + partnerMonth +
+           "&partner_year=1970&partner_name=%C4%BDudmila+%C5%A0%C5%A5astn%C3%A1"
+           "&partner_birth_surname=Kov%C3%A1%C4%8Dov%C3%A1&partner_hour=14%3A30"
+           "&partner_place=Ko%C5%A1ice";
+  };
+  const std::vector<std::string> kept{
+      "name=\"name\" value=\"jan novak\"",
+      "name=\"forecast_year\" value=\"2030\"",
+      "name=\"partner_day\" value=\"07\"",
+      "name=\"partner_year\" value=\"1970\"",
+      "name=\"partner_name\" value=\"\xC4\xBD"
+      "udmila \xC5\xA0\xC5\xA5"
+      "astn\xC3\xA1\"",
+      "name=\"partner_birth_surname\" value=\"Kov\xC3\xA1\xC4\x8Dov\xC3\xA1\"",
+      "name=\"partner_hour\" value=\"14:30\"",
+      "name=\"partner_place\" value=\"Ko\xC5\xA1ice\"",
+  };
+  const Answer page = Chart(typed("3"));
+  ASSERT_EQ(page.status, 200) << page.body;
+  const Answer refused = Chart(typed("3x"));
+  ASSERT_EQ(refused.status, 422);
+  EXPECT_NE(refused.body.find("Partner: Mesiac narodenia berie iba cislice!"), std::string::npos)
+      << refused.body;
+  EXPECT_NE(refused.body.find("name=\"partner_month\" value=\"3x\""), std::string::npos);
+  const Answer again = Chart(HiddenForm(page.body) + "&format=form");
+  ASSERT_EQ(again.status, 200);
+  for (const std::string& field : kept) {
+    EXPECT_NE(refused.body.find(field), std::string::npos) << "refused: " << field;
+    EXPECT_NE(again.body.find(field), std::string::npos) << "again: " << field;
+  }
+  // A partner's date field left out stays one never focused, as the first person's.
+  EXPECT_EQ(HiddenForm(Chart(std::string(kWorkedExample) + "&partner_name=eva+m").body)
+                .find("partner_day"),
+            std::string::npos);
+}
+
+// Both persons' texts on the comparison page and in its form, escaped: a name with quotes is
+// drawn, a place with a tag and an ampersand carried on; a name with an ampersand is refused
+// and shown escaped.
+TEST_F(SiteTest, BothPersonsTextsAreEscaped) {
+  const std::string name = "jan+%22novak%22+a%27b";
+  const std::string place = "%3Cb%3E+%26+x";
+  const struct {
+    std::string form;
+    const char* placeKey;
+  } persons[] = {
+      {"day=7&month=3&year=1968&name=" + name + "&place=" + place + "&" + kPartner, "place"},
+      {std::string(kWorkedExample) + "&partner_day=1&partner_month=2&partner_year=1990" +
+           "&partner_name=" + name + "&partner_place=" + place,
+       "partner_place"},
+  };
+  for (const auto& person : persons) {
+    const Answer page = Chart(person.form);
+    ASSERT_EQ(page.status, 200) << person.form << page.body;
+    ExpectNoMarkupFromInput(page.body, person.form);
+    EXPECT_NE(page.body.find(" - JAN &quot;NOVAK&quot;"), std::string::npos) << page.body;
+    EXPECT_NE(page.body.find("M.n.: &lt;B&gt; &amp; X</dd>"), std::string::npos) << page.body;
+    EXPECT_NE(
+        page.body.find(std::string("name=\"") + person.placeKey + "\" value=\"&lt;b&gt; &amp; x\""),
+        std::string::npos)
+        << page.body;
+    EXPECT_FALSE(QString::fromStdString(page.body).contains(QRegularExpression("\\sstyle=")));
+    const Answer refused = Chart(person.form + "&format=form");
+    EXPECT_NE(refused.body.find("value=\"jan &quot;novak&quot; a'b\""), std::string::npos);
+  }
+  const Answer ampersand =
+      Chart(std::string(kWorkedExample) + "&partner_name=eva+%26+%3Cb%3Em%3C%2Fb%3E");
+  EXPECT_EQ(ampersand.status, 422);
+  EXPECT_NE(ampersand.body.find("Partner: Znak &amp; v poli Meno a priezvisko nie je dovoleny!"),
+            std::string::npos)
+      << ampersand.body;
+  EXPECT_NE(ampersand.body.find("value=\"eva &amp; &lt;b&gt;m&lt;/b&gt;\""), std::string::npos);
+  for (const FieldSpec& field : std::span(kFields).first(kPersonFieldCount)) {
+    const std::string key(field.key);
+    for (const std::string& value : {std::string("%3Cb%3Ex"), std::string("a%22+onfocus%3D%22x")}) {
+      const std::string form = std::string(kWorkedExample) + "&partner_name=eva+m&partner_" + key +
+                               "=" + (key == "name" ? "eva+" : "") + value;
+      for (const char* format : {"", "&format=form"}) {
+        const Answer answer = Chart(form + format);
+        ExpectNoMarkupFromInput(answer.body, form + format);
+      }
+    }
+  }
+}
+
+// The JSON of two persons is the comparison of the two charts made as of one day and for the
+// first person's year of the chart.
+TEST_F(SiteTest, TheComparisonDocumentOfTwoPersons) {
+  const std::string form =
+      std::string(kWorkedExample) + "&forecast_year=2031&today=2025-03-07&" + kPartner;
+  const Answer answer = Chart(form + "&format=json");
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(answer.mediaType, "application/json");
+  const ChartRequest request = *ReadChartRequest(form).request;
+  const Today today = TodayOfRequest(request);
+  const ComparedCharts expected = CompareCharts(
+      MakeWebChart(request.texts, today, settings_).document,
+      MakeWebChart(PartnerTexts(request), today, settings_).document, settings_.texts);
+  EXPECT_EQ(answer.body, ComparisonDocumentJson(expected));
+  const nlohmann::json json = nlohmann::json::parse(answer.body);
+  EXPECT_EQ(json.at("persons").at(1).at("input").at("forecast_year"), "2031");
+  EXPECT_EQ(json.at("persons").at(1).at("input").at("name"), "Eva Mrazova");
+  EXPECT_EQ(json.at("comparison").at("forecast").at(0).at("year"), 2031);
+
+  EXPECT_NE(std::ranges::find(answer.headers, std::pair<std::string, std::string>(
+                                                  "Content-Disposition",
+                                                  "attachment; filename=\"porovnanie.json\"")),
+            answer.headers.end());
+}
+
+// Two persons with the same fields: every row the same, every difference 0.
+TEST_F(SiteTest, TwoPersonsWithTheSameFieldsCompareCleanly) {
+  const std::string same =
+      "partner_day=7&partner_month=3&partner_year=1968&partner_name=jan+novak"
+      "&partner_birth_surname=kral";
+  const Answer answer = Chart(std::string(kWorkedExample) + "&" + same + "&format=json");
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  const nlohmann::json json = nlohmann::json::parse(answer.body);
+  EXPECT_EQ(json.at("persons").at(0).at("values"), json.at("persons").at(1).at("values"));
+  int differences = 0;
+  for (const auto& row : json.at("comparison").at("rows")) {
+    EXPECT_TRUE(row.at("same").get<bool>()) << row;
+    if (row.at("difference").is_null()) continue;
+    EXPECT_EQ(row.at("difference"), "0") << row;
+    ++differences;
+  }
+  EXPECT_GT(differences, 10);
+  EXPECT_EQ(Chart(std::string(kWorkedExample) + "&" + same).status, 200);
+}
+
+// The comparison page: both titles, the combined grid inline, the values as a table, the pair
+// texts; its downloads are the comparison's.
+TEST_F(SiteTest, TheComparisonPageAndItsDownloads) {
+  const Answer page = Chart(std::string(kWorkedExample) + "&" + kPartner);
+  ASSERT_EQ(page.status, 200) << page.body;
+  for (const char* shown :
+       {"<dd>7.3.1968 - JAN NOVAK (KRAL)</dd>", "<dd>29.2.1984 - EVA MRAZOVA</dd>",
+        "<svg role=\"img\"", "<caption>Cisla oboch osob, ich sucty a rozdiely</caption>",
+        "<th scope=\"row\">Osobnostne cislo</th><td>7-Skusenost</td>",
+        "<caption>Spolocna mriezka</caption>", "Prognoza na 9 rokov (osoba / partner)",
+        "<h3>Vyklad dvojic</h3>",
+        "<dt>Partneri - Osobnostne cislo: ", "name=\"format\" value=\"pdf\""}) {
+    EXPECT_NE(page.body.find(shown), std::string::npos) << shown << "\n" << page.body;
+  }
+  for (const char* absent : {"<?xml", "<img", "<style", "<script", "<title>x"}) {
+    EXPECT_EQ(page.body.find(absent), std::string::npos) << absent;
+  }
+  const std::string posted = HiddenForm(page.body);
+  const struct {
+    const char* format;
+    const char* mediaType;
+    std::string signature;
+    const char* fileName;
+  } files[] = {{"pdf", "application/pdf", "%PDF-", "porovnanie.pdf"},
+               {"report", "application/pdf", "%PDF-", "porovnanie-sprava.pdf"},
+               {"png", "image/png", "\x89PNG", "porovnanie.png"},
+               {"svg", "image/svg+xml", "<?xml", "porovnanie.svg"},
+               {"json", "application/json", "{\n  \"persons\": [", "porovnanie.json"}};
+  for (const auto& file : files) {
+    const Answer answer = Chart(posted + "&format=" + file.format);
+    EXPECT_EQ(answer.status, 200) << file.format;
+    EXPECT_EQ(answer.mediaType, file.mediaType);
+    EXPECT_TRUE(answer.body.starts_with(file.signature)) << file.format;
+    EXPECT_NE(std::ranges::find(answer.headers,
+                                std::pair<std::string, std::string>(
+                                    "Content-Disposition",
+                                    std::string("attachment; filename=\"") + file.fileName + "\"")),
+              answer.headers.end())
+        << file.format;
+  }
 }
 
 TEST(SiteRoutesTest, PagesMethodsAndUnknownPaths) {

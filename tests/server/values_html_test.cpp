@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/ComparisonHtml.h"
 #include "server/ValuesHtml.h"
 
 namespace numchart {
@@ -192,6 +193,36 @@ TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
         << html;
     EXPECT_NE(html.find(": &lt;b&gt;</dt>"), std::string::npos) << html;
   }
+}
+
+// Two persons' rows: the caption of the key, both values, "-" for what a row has not; each
+// year's numbers as "first / partner"; the pair texts under their row's caption; all escaped.
+TEST(ValuesHtmlTest, TwoPersonsSideBySide) {
+  const std::string hostile = "<b>x</b> & \"y\"";
+  const std::vector<ComparedRow> rows{
+      {"personal_number", {"7-Skusenost", "3-Tvorivost"}, {7, 3}, false, "1(10)", "4"},
+      {"saturns_cross", {hostile, ""}, {}, false, std::nullopt, std::nullopt},
+  };
+  const std::vector<ComparedYear> years{{2025, {57, 41}, {3, 9}, {12, 18}}};
+  const std::vector<Interpretation> texts{
+      Text("pair_personal_number", "3-7", hostile, "Tvorba a hlbka.")};
+  ExpectInOrder(ComparedRowsTable(rows) + ComparedForecastTable(years) + PairTextsHtml(texts),
+                {"<th scope=\"col\">Hodnota</th><th scope=\"col\">Osoba</th><th "
+                 "scope=\"col\">Partner</th><th scope=\"col\">Sucet</th><th "
+                 "scope=\"col\">Rozdiel</th>",
+                 "<tr><th scope=\"row\">Osobnostne cislo</th><td>7-Skusenost</td>"
+                 "<td>3-Tvorivost</td><td>1(10)</td><td>4</td></tr>",
+                 "<tr><th scope=\"row\">Saturnov kriz</th><td>&lt;b&gt;x&lt;/b&gt; &amp; "
+                 "&quot;y&quot;</td><td>-</td><td>-</td><td>-</td></tr>",
+                 "Prognoza na 1 rokov (osoba / partner)",
+                 "<tr><th scope=\"row\">2025</th><td>57 / 41</td><td>3 / 9</td><td>12 / 18</td>"
+                 "</tr>",
+                 "<h3>Vyklad dvojic</h3>",
+                 "<dt>Partneri - Osobnostne cislo: 3-7</dt><dd class=\"text\"><p "
+                 "class=\"text-title\">&lt;b&gt;x&lt;/b&gt; &amp; &quot;y&quot;</p>"
+                 "<p>Tvorba a hlbka.</p></dd>"});
+  EXPECT_EQ(ComparedForecastTable({}), "");
+  EXPECT_EQ(PairTextsHtml({}), "");
 }
 
 }  // namespace

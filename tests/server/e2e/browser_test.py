@@ -7,7 +7,8 @@ PDF; every page passes axe-core, and on a phone nothing scrolls sideways, no tex
     browser_test.py NUMCHART_SERVER WORK_DIRECTORY
 
 The screenshots stay in WORK_DIRECTORY: form.png, result.png, result-diacritics.png,
-refused.png, bad-day.png, not-found.png, and phone-*.png for the same pages on a phone.
+refused.png, bad-day.png, not-found.png, comparison.png, comparison-full.png,
+partner-refused.png, and phone-*.png for the same pages on a phone.
 """
 import base64
 import gzip
@@ -41,6 +42,8 @@ AXE_SHA256 = "29348999450cdf2849a8e70b7912fc2da85a849da39c0d0d5394f51d4a9ed95c"
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"]
 PHONE = {"width": 360, "height": 740, "pixelRatio": 3.0}
 WORKED = ["7", "3", "1968", "Jan Novak", "Kral"]
+# The worked example, its hour, place and year of the chart left empty, then a partner.
+COMPARED = WORKED + ["", "", ""] + ["29", "2", "1984", 'Eva "Mráz"', "Kováčová", "14:30", "Košice"]
 
 
 def start_server(server, work):
@@ -103,7 +106,8 @@ def type_like_a_person(driver, texts):
     for index, text in enumerate(texts):
         if index:
             press(driver, Keys.TAB)
-        press(driver, text)
+        if text:
+            press(driver, text)
 
 
 def wait_for(driver, css):
@@ -250,6 +254,38 @@ def bad_day(driver, base, axe, work):
     check_page(driver, axe, "bad-day", work)
 
 
+def comparison(driver, base, axe, work, downloads):
+    """Both persons typed into one form give their comparison; its PDF is the comparison's and
+    "Novy vypocet" brings both persons back."""
+    submit_form(driver, base, COMPARED)
+    wait_for(driver, "svg.combined")
+    check(driver.find_element(By.TAG_NAME, "h1").text == "Porovnanie dvoch osob", "no comparison")
+    titles = [e.text for e in driver.find_elements(By.CSS_SELECTOR, ".persons dd")]
+    check(len(titles) == 2 and titles[0] == "7.3.1968 - JAN NOVAK (KRAL)"
+          and titles[1].startswith('29.2.1984 - EVA "MR'), "the titles read %s" % titles)
+    check(driver.find_element(By.CSS_SELECTOR, "table.compared").is_displayed(), "no values")
+    check_page(driver, axe, "comparison", work)
+    full_page_screenshot(driver, os.path.join(work, "comparison-full.png"))
+    press(driver, Keys.TAB)
+    check(driver.switch_to.active_element.get_attribute("value") == "pdf", "Tab misses the PDF")
+    press(driver, Keys.ENTER)
+    check(wait_for_download(downloads, "porovnanie.pdf").startswith(b"%PDF-"), "not a PDF")
+    driver.find_element(By.ID, "Novy").click()
+    wait_for(driver, "#Spust")
+    check(driver.find_element(By.ID, "Partner-I_Meno").get_attribute("value") == 'Eva "Mráz"',
+          "Novy vypocet does not keep the partner")
+
+
+def partner_refused(driver, base, axe, work):
+    submit_form(driver, base, COMPARED[:11] + ["Eva"])
+    wait_for(driver, ".message")
+    message = driver.find_element(By.CLASS_NAME, "message").text
+    check(message == "Partner: Zadane vstupne udaje su chybne!", "the refusal reads " + repr(message))
+    check(driver.find_element(By.ID, "Partner-I_Meno").get_attribute("value") == "Eva",
+          "the refused partner is not filled in")
+    check_page(driver, axe, "partner-refused", work)
+
+
 def not_found(driver, base, axe, work):
     driver.get(base + "/nic")
     check(driver.find_element(By.TAG_NAME, "h1").text == "Nenajdene", "no 404 heading")
@@ -305,6 +341,8 @@ def on_a_phone(driver, base, work):
                                    wait_for(driver, ".message")), True),
         ("phone-bad-day", lambda: (submit_form(driver, base, ["45"] + WORKED[1:]),
                                    wait_for_chart(driver)), True),
+        ("phone-comparison", lambda: (submit_form(driver, base, COMPARED),
+                                      wait_for(driver, "svg.combined")), True),
         ("phone-not-found", lambda: driver.get(base + "/nic"), False),
     ]
     for name, show, has_buttons in pages:
@@ -335,6 +373,8 @@ def run(server, work):
         diacritics(driver, base, axe, work)
         refused(driver, base, axe, work)
         bad_day(driver, base, axe, work)
+        comparison(driver, base, axe, work, downloads)
+        partner_refused(driver, base, axe, work)
         not_found(driver, base, axe, work)
         phone = start_browser(profiles[1], downloads, phone=True)
         drivers.append(phone)

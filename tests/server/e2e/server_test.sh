@@ -106,6 +106,40 @@ expected_refusal=$'{\n  "error": "Zadane vstupne udaje su chybne!"\n}\n\n422 app
 refusal=$(curl -s "$base/chart?name=a+b&forecast_year=1899&format=json")
 [[ $refusal == $'{\n  "error": "Chybne zadany rok prognozy!"\n}' ]] ||
   fail "a bad year of the chart as JSON got: $refusal"
+# A second person: the comparison document; the partner's refusal named as the partner's; the
+# partner's keys given empty leave the one chart's bytes as they are.
+partner='partner_day=29&partner_month=2&partner_year=1984&partner_name=Eva+Mrazova'
+type=$(curl -s -w "%{http_code} %{content_type}" -o "$work/comparison.json" \
+  "$base/chart?day=7&month=3&year=1968&name=jan+novak&$partner&today=2025-03-07&format=json")
+[[ $type == "200 application/json" ]] || fail "the comparison as JSON came as $type"
+grep -q '^  "comparison": {$' "$work/comparison.json" || fail "no comparison in the document"
+# The same two persons through numchart-cli, the partner from its (the test's) Kartoteka.
+cli_in_slovak --add-person --day 29 --month 2 --year 1984 --name "Eva Mráz" --hour 14:30 \
+  --place Košice >/dev/null
+for forecast_year in "" 2031; do
+  cli_in_slovak --day 7 --month 3 --year 1968 --name "jan novak" --birth-surname kral \
+    --forecast-year "$forecast_year" --partner 1 --today 2025-03-07 \
+    --json "$work/cli-comparison.json" || fail "numchart-cli --partner failed"
+  curl -s -o "$work/server-comparison.json" -G "$base/chart" --data-urlencode day=7 \
+    --data-urlencode month=3 --data-urlencode year=1968 --data-urlencode "name=jan novak" \
+    --data-urlencode birth_surname=kral --data-urlencode "forecast_year=$forecast_year" \
+    --data-urlencode partner_day=29 --data-urlencode partner_month=2 \
+    --data-urlencode partner_year=1984 --data-urlencode "partner_name=Eva Mráz" \
+    --data-urlencode partner_hour=14:30 --data-urlencode partner_place=Košice \
+    --data-urlencode today=2025-03-07 --data-urlencode format=json
+  cmp -s "$work/cli-comparison.json" "$work/server-comparison.json" ||
+    fail "the comparison as JSON (year of the chart '$forecast_year') differs from numchart-cli's"
+done
+refusal=$(curl -s -w '\n%{http_code}' \
+  "$base/chart?name=jan+novak&partner_day=123&partner_name=eva+m&format=json")
+[[ $refusal == $'{\n  "error": "Partner: Den narodenia ma najviac 2 cislice!"\n}\n\n422' ]] ||
+  fail "a refused partner as JSON got: $refusal"
+empty='partner_day=&partner_month=&partner_year=&partner_name=&partner_birth_surname='
+empty+='&partner_hour=&partner_place='
+curl -s -o "$work/empty-partner.json" "$base/chart?day=7&month=3&year=1968&name=jan+novak" \
+  --data-urlencode birth_surname=kral -G --data "$empty&today=2025-03-07&format=json"
+cmp -s "$work/server-1-.json" "$work/empty-partner.json" ||
+  fail "the partner's keys given empty change the chart's JSON"
 grep -q '"date_stamp": "7. 3. 2025"' "$work/server-1-.json" ||
   fail "the server's date stamp is not Slovak: $(grep date_stamp "$work/server-1-.json")"
 grep -q '"interpretations": \[$' "$work/server-1-.json" ||

@@ -1,0 +1,76 @@
+#include "server/ComparisonHtml.h"
+
+#include <array>
+#include <cstdint>
+
+#include "server/HtmlPage.h"
+#include "server/TextsHtml.h"
+#include "texts/TextKeys.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::string_view kNone = "-";
+
+std::string Cell(std::string_view text) {
+  return "<td>" + (text.empty() ? std::string(kNone) : HtmlEscaped(text)) + "</td>";
+}
+
+std::string Head(std::span<const std::string_view> captions) {
+  std::string html = "<thead><tr>";
+  for (std::string_view caption : captions) {
+    html += "<th scope=\"col\">" + std::string(caption) + "</th>";
+  }
+  return html + "</tr></thead>\n";
+}
+
+constexpr std::array<std::string_view, 5> kRowColumns{"Hodnota", "Osoba", "Partner", "Sucet",
+                                                      "Rozdiel"};
+
+std::string RowOf(const ComparedRow& row) {
+  return "<tr><th scope=\"row\">" + HtmlEscaped(TextKeyCaption(row.key)) + "</th>" +
+         Cell(row.values[0]) + Cell(row.values[1]) + Cell(row.sum.value_or("")) +
+         Cell(row.difference.value_or("")) + "</tr>\n";
+}
+
+constexpr std::array<std::string_view, 4> kForecastColumns{"Rok", "Vek", "Rocna vibracia",
+                                                           "Tarot rastu"};
+
+std::string Both(const std::array<std::int32_t, 2>& numbers) {
+  return "<td>" + std::to_string(numbers[0]) + " / " + std::to_string(numbers[1]) + "</td>";
+}
+
+std::string YearOf(const ComparedYear& year) {
+  return "<tr><th scope=\"row\">" + std::to_string(year.year) + "</th>" + Both(year.ages) +
+         Both(year.yearlyVibrations) + Both(year.growthTarots) + "</tr>\n";
+}
+
+}  // namespace
+
+std::string ComparedRowsTable(std::span<const ComparedRow> rows) {
+  std::string html =
+      "<table class=\"compared\">\n<caption>Cisla oboch osob, ich sucty a rozdiely</caption>\n" +
+      Head(kRowColumns) + "<tbody>\n";
+  for (const ComparedRow& row : rows) html += RowOf(row);
+  return html + "</tbody>\n</table>\n";
+}
+
+std::string ComparedForecastTable(std::span<const ComparedYear> years) {
+  if (years.empty()) return "";
+  std::string html = "<table class=\"forecast\">\n<caption>Prognoza na " +
+                     std::to_string(years.size()) + " rokov (osoba / partner)</caption>\n" +
+                     Head(kForecastColumns) + "<tbody>\n";
+  for (const ComparedYear& year : years) html += YearOf(year);
+  return html + "</tbody>\n</table>\n";
+}
+
+std::string PairTextsHtml(std::span<const Interpretation> texts) {
+  if (texts.empty()) return "";
+  std::string html = "<h3>Vyklad dvojic</h3>\n<dl class=\"texts\">\n";
+  for (const Interpretation& text : texts) {
+    html += TextTerm(TextKeyCaption(text.key) + ": " + text.value, text);
+  }
+  return html + "</dl>\n";
+}
+
+}  // namespace numchart

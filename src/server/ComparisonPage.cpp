@@ -1,0 +1,55 @@
+#include "server/ComparisonPage.h"
+
+#include "comparison/CombinedGrid.h"
+#include "output/ComparisonSheets.h"
+#include "server/ComparisonHtml.h"
+#include "server/GridTable.h"
+#include "server/HtmlPage.h"
+#include "server/InlineSvg.h"
+#include "server/ResultActions.h"
+
+namespace numchart {
+namespace {
+
+constexpr std::string_view kTitle = "Porovnanie dvoch osob";
+
+// The grid is an image named by the sentence under it, which sends the reader to its text.
+constexpr std::string_view kGridAttributes =
+    "role=\"img\" aria-labelledby=\"Popis\" class=\"combined\"";
+
+std::string TitleOf(const ChartDocument& person) {
+  const std::string* title = person.values.Row("title");
+  return title ? *title : std::string();
+}
+
+std::string Persons(const ComparedCharts& charts) {
+  return "<dl class=\"rows persons\">\n<div><dt>Osoba:</dt><dd>" +
+         HtmlEscaped(TitleOf(charts.persons[0])) + "</dd></div>\n<div><dt>Partner:</dt><dd>" +
+         HtmlEscaped(TitleOf(charts.persons[1])) + "</dd></div>\n</dl>\n";
+}
+
+std::string Figure(const GridValues& grid) {
+  return "<figure>\n" + InlineSvg(GridSvg(grid).toStdString(), kGridAttributes) +
+         "<figcaption>\n<p id=\"Popis\">" + std::string(kCombinedGridTitle) +
+         " oboch osob; jej cisla su nizsie ako text.</p>\n</figcaption>\n</figure>\n";
+}
+
+std::string Values(const Comparison& comparison) {
+  return "<section class=\"values\" aria-labelledby=\"Hodnoty\">\n<h2 id=\"Hodnoty\">Hodnoty "
+         "oboch osob</h2>\n" +
+         ComparedRowsTable(comparison.rows) + "<div class=\"grids\">\n" +
+         GridTable(comparison.combinedGrid, "") + "</div>\n" +
+         ComparedForecastTable(comparison.forecast) + PairTextsHtml(comparison.interpretations) +
+         "</section>\n";
+}
+
+}  // namespace
+
+std::string ComparisonPage(const ChartRequest& pinned, const ComparedCharts& charts,
+                           const std::vector<std::string>& messages) {
+  return HtmlPage(kTitle, "<h1>" + std::string(kTitle) + "</h1>\n" + Persons(charts) +
+                              MessagesHtml(messages) + Figure(charts.comparison.combinedGrid) +
+                              ResultActions(pinned) + Values(charts.comparison));
+}
+
+}  // namespace numchart
