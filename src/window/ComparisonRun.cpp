@@ -14,10 +14,14 @@ namespace {
 
 using MessageSink = std::function<void(const QString&)>;
 
+// What the second person's messages begin with, so that the reader knows whose they are.
+const QString kPartnerPrefix = QStringLiteral("Partner: ");
+
 // One person's chart document, or nothing when the texts are refused; the run's messages are
-// shown before it returns.
+// shown, after the prefix, before it returns.
 std::optional<ChartDocument> DocumentOfPerson(const FieldTexts& texts, const Today& today,
                                               const QImage& background, const TextLibrary& library,
+                                              const QString& prefix,
                                               const MessageSink& showMessage) {
   std::vector<std::string> messages;
   try {
@@ -25,12 +29,14 @@ std::optional<ChartDocument> DocumentOfPerson(const FieldTexts& texts, const Tod
     OffscreenFrontEnd frontEnd(
         background, [&messages](const std::string& message) { messages.push_back(message); }, true);
     const RunResult result = RunOffscreen(fields, today, frontEnd);
-    for (const std::string& message : messages) showMessage(QString::fromStdString(message));
+    for (const std::string& message : messages) {
+      showMessage(prefix + QString::fromStdString(message));
+    }
     if (result.refused) return std::nullopt;
     const ChartCalls calls = frontEnd.Calls();
     return DocumentOfRun(texts, result, calls, std::move(messages), library);
   } catch (const FieldRefusal& refusal) {
-    showMessage(QString::fromStdString(refusal.what()));
+    showMessage(prefix + QString::fromStdString(refusal.what()));
     return std::nullopt;
   }
 }
@@ -45,7 +51,8 @@ std::optional<ComparedCharts> ComparePersons(const ComparisonInput& input, const
   for (std::size_t person = 0; person < documents.size(); ++person) {
     FieldTexts texts = input.persons[person];
     texts.forecastYear = input.yearOfChart;
-    documents[person] = DocumentOfPerson(texts, today, background, library, showMessage);
+    documents[person] = DocumentOfPerson(texts, today, background, library,
+                                         person == 0 ? QString() : kPartnerPrefix, showMessage);
     if (!documents[person]) return std::nullopt;
   }
   return CompareCharts(std::move(*documents[0]), std::move(*documents[1]), library);

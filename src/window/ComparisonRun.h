@@ -24,9 +24,9 @@ struct ComparisonInput {
 
 // Two persons' charts compared: each the run of that person's texts on the background, as
 // numchart-cli makes it (a fresh run context, a private directory of short-lived files), with
-// the texts of the library. Every message a run gives goes to the sink (UTF-8), as the window
-// shows a chart's messages; nothing when either person's texts are refused. Throws FileError
-// when no directory for the short-lived files can be made.
+// the texts of the library. Every message a run gives goes to the sink, as the window shows a
+// chart's messages, the second person's after "Partner: "; nothing when either person's texts are
+// refused. Throws FileError when no directory for the short-lived files can be made.
 std::optional<ComparedCharts> ComparePersons(
     const ComparisonInput& input, const QImage& background, const TextLibrary& library,
     const std::function<void(const QString&)>& showMessage);

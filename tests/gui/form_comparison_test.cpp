@@ -336,13 +336,17 @@ struct FaultCase {
   bool compared;
 };
 
-// A person's message is the one its chart alone gives; a refused person stops the comparison.
+// The second person's message is the one its chart alone gives, after "Partner: "; a refused
+// person stops the comparison.
 TEST_F(FormComparisonTest, AChartMessageIsShownAndARefusedPersonComparesNothing) {
   const std::vector<FaultCase> cases{
-      {"a bad hour", Texts("1", "2", "1980", "Oto Bad", "", "25"), {"Chybne zadana hodina!"}, true},
+      {"a bad hour",
+       Texts("1", "2", "1980", "Oto Bad", "", "25"),
+       {"Partner: Chybne zadana hodina!"},
+       true},
       {"a name without a blank",
        Texts("1", "2", "1980", "Oto"),
-       {"Zadane vstupne udaje su chybne!"},
+       {"Partner: Zadane vstupne udaje su chybne!"},
        false},
   };
   for (const FaultCase& fault : cases) {
