@@ -12,50 +12,45 @@
 namespace numchart::bench {
 namespace {
 
-// A finished, recorded run of the fields on the benchmarks' fixed day, and the fields as
-// typed.
-struct RecordedRun {
-  explicit RecordedRun(const RunFields& fields)
-      : typed{fields.day,          fields.month, fields.year,  fields.name,
-              fields.birthSurname, fields.hour,  fields.place, ""},
-        frontEnd(
-            MakeBackground(), [](const std::string&) {}, true) {
-    const ShortLivedDirectory directory;
-    RunContext context;
-    result = PerformRun(context, fields, SettingsIn(directory), frontEnd);
-  }
-  ChartDocument Document(const TextLibrary& library) const {
-    return DocumentOfRun(typed, result, frontEnd.Calls(), {}, library);
-  }
-
-  FieldTexts typed;
-  OffscreenFrontEnd frontEnd;
-  RunResult result;
-};
-
 RunFields Partner() { return {"22", "11", "1972", "MARIA KOVACOVA", "", "6:15", "KOSICE", ""}; }
 
-// One chart's JSON from its finished run: its values, texts and forecast as a document.
-void BM_ChartJson(benchmark::State& state) {
-  const RecordedRun chart(WorkedExample());
-  const TextLibrary library{{}, LoadShippedTexts().texts};
-  for (auto _ : state) benchmark::DoNotOptimize(ChartJson(chart.Document(library)).data());
+// A person's chart document as numchart-cli --json makes it: a recorded run of the fields on
+// the benchmarks' fixed day, then its values, texts and forecast.
+ChartDocument DocumentOf(const RunFields& fields, const QImage& background,
+                         const TextLibrary& library) {
+  const FieldTexts typed{fields.day,          fields.month, fields.year,  fields.fullName,
+                         fields.birthSurname, fields.hour,  fields.place, ""};
+  OffscreenFrontEnd frontEnd(
+      background, [](const std::string&) {}, true);
+  const ShortLivedDirectory directory;
+  RunContext context;
+  const RunResult result = PerformRun(context, fields, SettingsIn(directory), frontEnd);
+  return DocumentOfRun(typed, result, frontEnd.Calls(), {}, library);
 }
-BENCHMARK(BM_ChartJson)->Unit(benchmark::kMicrosecond);
 
-// Two persons' JSON from their finished runs: both documents, the comparison and the pair
-// texts. Goal: at most 2.5 times BM_ChartJson.
+// One chart's JSON from its fields: the run, its document and the text.
+void BM_ChartJson(benchmark::State& state) {
+  const QImage background = MakeBackground();
+  const TextLibrary library{{}, LoadShippedTexts().texts};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ChartJson(DocumentOf(WorkedExample(), background, library)).data());
+  }
+}
+BENCHMARK(BM_ChartJson)->Unit(benchmark::kMillisecond);
+
+// Two persons' JSON from their fields: both runs and documents, the comparison with its pair
+// texts, and the text. Goal: at most 2.5 times BM_ChartJson.
 void BM_ComparisonJson(benchmark::State& state) {
-  const RecordedRun first(WorkedExample());
-  const RecordedRun second(Partner());
+  const QImage background = MakeBackground();
   const TextLibrary library{{}, LoadShippedTexts().texts};
   for (auto _ : state) {
     const ComparedCharts charts =
-        CompareCharts(first.Document(library), second.Document(library), library);
+        CompareCharts(DocumentOf(WorkedExample(), background, library),
+                      DocumentOf(Partner(), background, library), library);
     benchmark::DoNotOptimize(ComparisonDocumentJson(charts).data());
   }
 }
-BENCHMARK(BM_ComparisonJson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComparisonJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace numchart::bench

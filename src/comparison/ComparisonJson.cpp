@@ -9,12 +9,15 @@ using Json = nlohmann::ordered_json;
 
 Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
+// Member by member: an initializer list would copy every value once more.
 Json RowJson(const ComparedRow& row) {
-  return {{"key", row.key},
-          {"values", row.values},
-          {"same", row.same},
-          {"sum", OrNull(row.sum)},
-          {"difference", OrNull(row.difference)}};
+  Json json = Json::object();
+  json["key"] = row.key;
+  json["values"] = row.values;
+  json["same"] = row.same;
+  json["sum"] = OrNull(row.sum);
+  json["difference"] = OrNull(row.difference);
+  return json;
 }
 
 // The cells as one grid's: keys "1" to "9", each the digit's copies, then its zero marks.

@@ -16,7 +16,8 @@ ComparedCharts CompareCharts(ChartDocument first, ChartDocument second,
 
 std::string ComparisonDocumentJson(const ComparedCharts& charts) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["persons"] = {ChartJsonObject(charts.persons[0]), ChartJsonObject(charts.persons[1])};
+  nlohmann::ordered_json& persons = json["persons"] = nlohmann::ordered_json::array();
+  for (const ChartDocument& person : charts.persons) persons.push_back(ChartJsonObject(person));
   json["comparison"] = ComparisonJson(charts.comparison);
   return JsonText(json);
 }
