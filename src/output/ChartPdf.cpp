@@ -1,15 +1,13 @@
 #include "output/ChartPdf.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
-#include <QMarginsF>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <vector>
 
 #include "output/ForecastTable.h"
+#include "output/PdfDocument.h"
 #include "output/PrintedPage.h"
 #include "painting/Background.h"
 #include "painting/ChartFont.h"
@@ -50,27 +48,19 @@ void DrawTextsUnderChart(QPainter& painter, const QRect& chartRect, const std::s
 std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
                                           int resolution, const std::string& challenges,
                                           std::span<const ForecastYear> forecast) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setCreator(QStringLiteral("numchart"));
-  writer.setTitle(ChartTitleLine(calls));
-  writer.setResolution(resolution);
-  writer.setPageLayout(layout);
-  QPainter painter;
-  if (!painter.begin(&writer)) return std::nullopt;
-  const QRect chartRect = PaintChartPage(painter, writer, calls);
-  DrawTextsUnderChart(painter, chartRect, challenges, forecast);
-  if (!painter.end()) return std::nullopt;
-  return bytes;
+  return PdfDocument(ChartTitleLine(calls), layout, resolution, [&](QPdfWriter& writer) {
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    const QRect chartRect = PaintChartPage(painter, writer, calls);
+    DrawTextsUnderChart(painter, chartRect, challenges, forecast);
+    return painter.end();
+  });
 }
 
 QByteArray ChartPdf(ChartCalls calls, const std::string& challenges,
                     std::span<const ForecastYear> forecast) {
-  // No margins: the printable area is the whole sheet.
-  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  return PrintedChartPdf(calls, a4, kPdfResolution, challenges, forecast).value_or(QByteArray());
+  return PrintedChartPdf(calls, WholeA4Sheet(), kPdfResolution, challenges, forecast)
+      .value_or(QByteArray());
 }
 
 }  // namespace numchart

@@ -1,13 +1,12 @@
 #include "output/ClientReport.h"
 
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 
 #include "output/ChartPdf.h"
+#include "output/PdfDocument.h"
 #include "output/ReportDocument.h"
 #include "output/ReportFonts.h"
 #include "output/ReportPages.h"
@@ -52,22 +51,13 @@ bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report) {
 }
 
 QByteArray ClientReportPdf(const ClientReport& report, const QPageLayout& layout, int resolution) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setCreator(QStringLiteral("numchart"));
-  writer.setTitle(ChartTitleLine(report.calls));
-  writer.setResolution(resolution);
-  writer.setPageLayout(layout);
-  if (!PaintClientReport(writer, report)) return {};
-  return bytes;
+  return PdfDocument(ChartTitleLine(report.calls), layout, resolution,
+                     [&](QPdfWriter& writer) { return PaintClientReport(writer, report); })
+      .value_or(QByteArray());
 }
 
 QByteArray ClientReportPdf(const ClientReport& report) {
-  return ClientReportPdf(report,
-                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
-                         kPdfResolution);
+  return ClientReportPdf(report, WholeA4Sheet(), kPdfResolution);
 }
 
 QByteArray ClientReportPdf(const ChartDrawing& chart, const ChartValues& values,

@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -13,6 +11,7 @@
 #include "chart/ChartLayout.h"
 #include "output/ChartPdf.h"
 #include "output/JpegWriter.h"
+#include "output/PdfDocument.h"
 #include "output/PngWriter.h"
 #include "output/ReportDocument.h"
 #include "output/ReportPages.h"
@@ -131,16 +130,11 @@ QString DocumentTitle(const ComparedCharts& charts) {
 }
 
 QByteArray PdfOf(const ComparedCharts& charts, bool withPairTexts, const ReportHeader& header) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setCreator(QStringLiteral("numchart"));
-  writer.setTitle(DocumentTitle(charts));
-  writer.setResolution(kPdfResolution);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  if (!PaintComparison(writer, charts, withPairTexts, header)) return {};
-  return bytes;
+  return PdfDocument(DocumentTitle(charts), WholeA4Sheet(), kPdfResolution,
+                     [&](QPdfWriter& writer) {
+                       return PaintComparison(writer, charts, withPairTexts, header);
+                     })
+      .value_or(QByteArray());
 }
 
 QByteArray SvgOf(const ComparedCharts& charts) {
