@@ -34,12 +34,7 @@ function(numchart_add_test_group group)
     NUMCHART_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NUMCHART_VERSION="${PROJECT_VERSION}"
     NUMCHART_CLI_PATH="$<TARGET_FILE_DIR:numchart-cli>/numchart-cli")
-  target_precompile_headers(${group} PRIVATE ${numchart_test_headers_${ARG_APPLICATION}})
-  # GCC 12 inlines deeper with the precompiled headers and then warns falsely about the
-  # bounds of std::string's copies (GCC bugs 105329, 105651).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${group} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
-  endif()
+  numchart_precompile_headers(${group} ${numchart_test_headers_${ARG_APPLICATION}})
 endfunction()
 
 # The gtest filter that selects the suites a test file defines: "Suite.*" for TEST and

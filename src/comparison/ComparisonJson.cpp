@@ -54,10 +54,14 @@ Json ArrayOf(const std::vector<Item>& items, Write write) {
 }  // namespace
 
 nlohmann::ordered_json ComparisonJson(const Comparison& comparison) {
-  return {{"rows", ArrayOf(comparison.rows, RowJson)},
-          {"combined_grid", CombinedGridJson(comparison.combinedGrid)},
-          {"forecast", ArrayOf(comparison.forecast, YearJson)},
-          {"interpretations", ArrayOf(comparison.interpretations, InterpretationJson)}};
+  Json json = Json::object();
+  // An ordered object copies its members when it grows: room for all four first.
+  json.get_ref<Json::object_t&>().reserve(4);
+  json["rows"] = ArrayOf(comparison.rows, RowJson);
+  json["combined_grid"] = CombinedGridJson(comparison.combinedGrid);
+  json["forecast"] = ArrayOf(comparison.forecast, YearJson);
+  json["interpretations"] = ArrayOf(comparison.interpretations, InterpretationJson);
+  return json;
 }
 
 }  // namespace numchart

@@ -117,6 +117,8 @@ ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,
 
 nlohmann::ordered_json ChartJsonObject(const ChartDocument& document) {
   Json json = Json::object();
+  // An ordered object copies its members when it grows: room for all six first.
+  json.get_ref<Json::object_t&>().reserve(6);
   json["input"] = InputOf(document.input);
   json["today"] = document.today;
   json["values"] = ValuesJson(document.values);
