@@ -125,12 +125,8 @@ void PaintGridSheet(QPainter& painter, const ComparedCharts& charts) {
   PaintSheetTable(painter, {kPadding, top}, ForecastTable(charts.comparison), kMostRowHeight);
 }
 
-QString DocumentTitle(const ComparedCharts& charts) {
-  return TitleOf(charts.persons[0]) + QStringLiteral(" / ") + TitleOf(charts.persons[1]);
-}
-
 QByteArray PdfOf(const ComparedCharts& charts, bool withPairTexts, const ReportHeader& header) {
-  return PdfDocument(DocumentTitle(charts), WholeA4Sheet(), kPdfResolution,
+  return PdfDocument(ComparisonTitle(charts), WholeA4Sheet(), kPdfResolution,
                      [&](QPdfWriter& writer) {
                        return PaintComparison(writer, charts, withPairTexts, header);
                      })
@@ -146,7 +142,7 @@ QByteArray SvgOf(const ComparedCharts& charts) {
   generator.setOutputDevice(&buffer);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(SvgTitle(DocumentTitle(charts)));
+  generator.setTitle(SvgTitle(ComparisonTitle(charts)));
   QPainter painter(&generator);
   for (int sheet = 0; sheet < kComparisonSheets; ++sheet) {
     PaintComparisonSheet(painter,
@@ -175,6 +171,10 @@ QImage PictureOf(const ComparedCharts& charts) {
 }
 
 }  // namespace
+
+QString ComparisonTitle(const ComparedCharts& charts) {
+  return TitleOf(charts.persons[0]) + QStringLiteral(" / ") + TitleOf(charts.persons[1]);
+}
 
 void PaintComparisonSheet(QPainter& painter, const QRectF& target, const ComparedCharts& charts,
                           int sheet) {

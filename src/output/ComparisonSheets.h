@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include "chart/ChartValues.h"
 #include "output/ChartFileWriter.h"
@@ -20,6 +21,9 @@ namespace numchart {
 // drawn as text (never outlines), in the report's fonts.
 inline constexpr int kComparisonSheets = 2;
 inline constexpr QSize kComparisonSheetSize{794, 1123};
+
+// The two charts' titles, "<first> / <second>": the PDF's title and a print job's name.
+QString ComparisonTitle(const ComparedCharts& charts);
 
 // The sheet, numbered from 0, scaled into the target with its shape kept.
 void PaintComparisonSheet(QPainter& painter, const QRectF& target, const ComparedCharts& charts,

@@ -1,12 +1,12 @@
 #include "window/ChartPrinting.h"
 
-#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <variant>
 
 #include "output/ChartPdf.h"
 #include "output/ComparisonSheets.h"
+#include "output/PdfDocument.h"
 #include "window/PrintQueue.h"
 
 namespace numchart {
@@ -37,16 +37,6 @@ std::optional<QString> PrintDocument(const PrinterDocument& make, const QString&
   return SubmitPdfJob(ready, *document, title, printer.pageLayout().pageSize().key());
 }
 
-QString PersonTitle(const ChartDocument& person) {
-  const std::string* title = person.values.Row("title");
-  return title ? QString::fromStdString(*title) : QString();
-}
-
-// The job's name: both charts' titles.
-QString ComparisonTitle(const ComparedCharts& charts) {
-  return PersonTitle(charts.persons[0]) + QStringLiteral(" / ") + PersonTitle(charts.persons[1]);
-}
-
 }  // namespace
 
 std::optional<QString> PrintChart(ChartCalls calls) {
@@ -70,17 +60,10 @@ std::optional<QString> PrintReport(const ClientReport& report) {
 std::optional<QString> PrintComparison(const ComparedCharts& charts) {
   const QString title = ComparisonTitle(charts);
   return PrintDocument(
-      [&charts, &title](const QPageLayout& layout, int resolution) -> std::optional<QByteArray> {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("numchart"));
-        writer.setTitle(title);
-        writer.setResolution(resolution);
-        writer.setPageLayout(layout);
-        if (!PaintComparison(writer, charts, false)) return std::nullopt;
-        return bytes;
+      [&charts, &title](const QPageLayout& layout, int resolution) {
+        return PdfDocument(title, layout, resolution, [&charts](QPdfWriter& writer) {
+          return PaintComparison(writer, charts, false);
+        });
       },
       title);
 }
