@@ -5,6 +5,7 @@ function(numchart_precompile_headers target)
   # GCC 12 inlines deeper with the precompiled headers and then warns falsely about the
   # bounds of std::string's copies at -O2 and above (GCC bugs 105329, 105651).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+      -Wno-stringop-overread)
   endif()
 endfunction()
