@@ -41,20 +41,19 @@ void CheckComparisonOptions(const CliOptions& options) {
   if (compare && OptionGiven(options, kPartnerOption)) {
     throw UsageError("Volby --compare a --partner sa nedaju pouzit spolu!");
   }
+  // The first person comes from --compare, from --person or from the field options alone.
+  const std::optional<std::string_view> firstFromRegister = compare ? std::optional(kCompareOption)
+                                                            : OptionGiven(options, kPersonOption)
+                                                                ? std::optional(kPersonOption)
+                                                                : std::nullopt;
   for (const std::string_view option : options.given) {
     const bool firstPerson = IsPersonFieldOption(option) || option == kPersonOption;
-    if (compare && firstPerson) {
-      throw UsageError("Volba --compare sa neda pouzit s volbou " + std::string(option) + "!");
+    if (firstPerson && firstFromRegister && option != *firstFromRegister) {
+      throw UsageError("Volba " + std::string(*firstFromRegister) + " sa neda pouzit s volbou " +
+                       std::string(option) + "!");
     }
     if (!firstPerson && std::ranges::find(kComparisonOptions, option) == kComparisonOptions.end()) {
       throw UsageError("Volba " + std::string(option) + " sa pri porovnani neda pouzit!");
-    }
-  }
-  if (OptionGiven(options, kPersonOption)) {
-    for (const std::string_view option : options.given) {
-      if (IsPersonFieldOption(option)) {
-        throw UsageError("Volba --person sa neda pouzit s volbou " + std::string(option) + "!");
-      }
     }
   }
 }
@@ -126,15 +125,14 @@ PersonRun RunPerson(const FieldTexts& texts, std::string_view prefix, const Toda
           result.inputMessages};
 }
 
-void WriteComparison(const CliOptions& options, const ComparedCharts& charts) {
+void WriteComparison(const CliOptions& options, std::optional<ChartFormat> format,
+                     const ComparedCharts& charts) {
   if (!options.jsonPath.empty()) WriteOutput(options.jsonPath, ComparisonDocumentJson(charts));
   const auto write = [](const std::string& path, const QByteArray& bytes) {
     if (bytes.isEmpty()) throw FileError(FileErrorText(path, "zapisat", ""));
     WriteOutput(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
   };
-  if (const std::optional<ChartFormat> format = OutputFormatOf(options.outputPath)) {
-    write(options.outputPath, ComparisonBytes(charts, *format));
-  }
+  if (format) write(options.outputPath, ComparisonBytes(charts, *format));
   if (!options.reportPath.empty()) {
     write(options.reportPath, ComparisonReportPdf(charts, ReportHeader{options.practitioner}));
   }
@@ -148,7 +146,7 @@ bool AsksForComparison(const CliOptions& options) {
 
 int RunComparison(const CliOptions& options, int& argc, char** argv) {
   CheckComparisonOptions(options);
-  OutputFormatOf(options.outputPath);
+  const std::optional<ChartFormat> format = OutputFormatOf(options.outputPath);
   const Today today = TodayOption(options.today);
   const std::array<FieldTexts, 2> fields = FieldsToCompare(options);
   const TextLibrary texts = TextsForRun(options);
@@ -156,7 +154,7 @@ int RunComparison(const CliOptions& options, int& argc, char** argv) {
   PersonRun first = RunPerson(fields[0], "", today, texts);
   PersonRun second = RunPerson(fields[1], kPartnerPrefix, today, texts);
   if (!first.document || !second.document) return kStatusRefused;
-  WriteComparison(options,
+  WriteComparison(options, format,
                   CompareCharts(std::move(*first.document), std::move(*second.document), texts));
   return first.inputMessages || second.inputMessages ? kStatusInputMessages : kStatusDone;
 }

@@ -106,6 +106,11 @@ Json InterpretationsJson(const std::vector<Interpretation>& interpretations) {
 
 }  // namespace
 
+std::string TitleLine(const ChartDocument& document) {
+  const std::string* title = document.values.Row("title");
+  return title ? *title : std::string();
+}
+
 ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,
                             std::span<const RecordingCanvas::Call> calls,
                             std::vector<std::string> messages, const TextLibrary& texts) {

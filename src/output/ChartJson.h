@@ -24,6 +24,9 @@ struct ChartDocument {
   std::vector<Interpretation> interpretations;  // the texts that apply, in the chart's order
 };
 
+// The chart's title line, UTF-8 ("7.3.1968 - JAN NOVAK (KRAL)"); "" when it drew none.
+std::string TitleLine(const ChartDocument& document);
+
 // The document of a finished run: its texts as typed, its drawing calls, challenge label,
 // day and forecast, the messages it gave, and the texts of the library that apply.
 ChartDocument DocumentOfRun(const FieldTexts& typed, const RunResult& result,

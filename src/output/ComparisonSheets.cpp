@@ -35,8 +35,8 @@ const QString kWithoutTitle = QStringLiteral("(bez udajov)");
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString TitleOf(const ChartDocument& person) {
-  const std::string* title = person.values.Row("title");
-  return title != nullptr && !title->empty() ? Utf8(*title) : kWithoutTitle;
+  const std::string title = TitleLine(person);
+  return title.empty() ? kWithoutTitle : Utf8(title);
 }
 
 // The section's heading, then "1. <title>" and "2. <title>"; the y under them.

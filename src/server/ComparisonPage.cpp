@@ -17,15 +17,10 @@ constexpr std::string_view kTitle = "Porovnanie dvoch osob";
 constexpr std::string_view kGridAttributes =
     "role=\"img\" aria-labelledby=\"Popis\" class=\"combined\"";
 
-std::string TitleOf(const ChartDocument& person) {
-  const std::string* title = person.values.Row("title");
-  return title ? *title : std::string();
-}
-
 std::string Persons(const ComparedCharts& charts) {
   return "<dl class=\"rows persons\">\n<div><dt>Osoba:</dt><dd>" +
-         HtmlEscaped(TitleOf(charts.persons[0])) + "</dd></div>\n<div><dt>Partner:</dt><dd>" +
-         HtmlEscaped(TitleOf(charts.persons[1])) + "</dd></div>\n</dl>\n";
+         HtmlEscaped(TitleLine(charts.persons[0])) + "</dd></div>\n<div><dt>Partner:</dt><dd>" +
+         HtmlEscaped(TitleLine(charts.persons[1])) + "</dd></div>\n</dl>\n";
 }
 
 std::string Figure(const GridValues& grid) {

@@ -34,10 +34,7 @@ QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString TitleOf(const ChartDocument& person) {
-  const std::string* title = person.values.Row("title");
-  return title ? Text(*title) : QString();
-}
+QString TitleOf(const ChartDocument& person) { return Text(TitleLine(person)); }
 
 // A person's full grid; a chart that does not show one gives an empty grid of that name.
 GridValues FullGridOf(const ChartDocument& person) {
