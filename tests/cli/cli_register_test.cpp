@@ -18,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
-
 // The lines of a listing without their ids: the texts alone.
 std::vector<std::string> WithoutIds(const std::string& listing) {
   std::vector<std::string> texts;
@@ -226,23 +215,9 @@ TEST_F(CliRegisterTest, AnImportKilledAtAnyMomentLeavesAllOrNothing) {
   for (const int afterWalMs : {0, 20, 60, 150, 400, 5000}) {
     fs::remove_all(fs::path(register_).parent_path());
     ASSERT_EQ(Add(kNovak).status, 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::execl(NUMCHART_CLI_PATH, "numchart-cli", "--register", register_.c_str(),
-              "--import-persons", (folder_ / "many.csv").c_str(), nullptr);
-      ::_exit(127);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-      std::error_code error;
-      if (fs::file_size(wal, error) > 4096) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(afterWalMs));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    const int status = KillCliOnceFileGrows(
+        {"--register", register_, "--import-persons", (folder_ / "many.csv").string()}, wal,
+        afterWalMs);
     const CliOutcome listed = Cli({"--list-persons"});
     ASSERT_EQ(listed.status, 0) << listed.err;
     const std::size_t persons = Lines(listed.out).size();

@@ -28,17 +28,6 @@ std::string Entry(const std::string& key, const std::string& value, const std::s
   return nlohmann::json{{"key", key}, {"value", value}, {"text", text}}.dump();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
-
 const std::vector<std::string> kChart{"--day",  "07",   "--month", "3",
                                       "--year", "1968", "--name",  "jan novak"};
 
@@ -267,23 +256,8 @@ TEST_F(CliTextsTest, AnImportKilledAtAnyMomentLeavesAllOrNothing) {
     ASSERT_EQ(
         Cli({"--import-texts", File("one.json", TextsFile(Entry("tree", "4", "Prvý.")))}).status,
         0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::execl(NUMCHART_CLI_PATH, "numchart-cli", "--register", register_.c_str(), "--import-texts",
-              many.c_str(), nullptr);
-      ::_exit(127);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-      std::error_code error;
-      if (fs::file_size(wal, error) > 4096) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(afterWalMs));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    const int status =
+        KillCliOnceFileGrows({"--register", register_, "--import-texts", many}, wal, afterWalMs);
     const CliOutcome listed = Cli({"--list-texts", "forecast_yearly_vibration"});
     ASSERT_EQ(listed.status, 0) << listed.err;
     std::size_t own = 0;
