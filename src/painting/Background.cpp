@@ -1,15 +1,12 @@
 #include "painting/Background.h"
 
-#include <QColor>
 #include <cstdlib>
 
 #include "painting/BackgroundShapes.h"
+#include "painting/PixelFill.h"
 
 namespace numchart {
 namespace {
-
-const QRgb kInk = qRgb(0, 0, 0);
-const QRgb kPaper = qRgb(255, 255, 255);
 
 // Sets the pixels of the background on a picture.
 class PixelPainter : public BackgroundPainter {

@@ -28,8 +28,6 @@ constexpr int kBytes = 256;
 constexpr int kMargin = 8;
 constexpr int kSlotWidth = 2 * kMargin + 8;
 constexpr int kSlotHeight = 2 * kMargin + 16;
-const QRgb kPaper = qRgb(255, 255, 255);
-const QRgb kInk = qRgb(0, 0, 0);
 const QRgb kGround = qRgb(1, 2, 3);  // neither paper nor ink
 
 using Glyphs = std::array<CachedGlyph, kBytes>;

@@ -6,6 +6,10 @@
 
 namespace numchart {
 
+// The chart is black ink on white paper.
+inline constexpr QRgb kInk = 0xff000000;
+inline constexpr QRgb kPaper = 0xffffffff;
+
 // Fills the rectangle from (left, top) to (right, bottom), both excluded, of a picture of
 // 32-bit pixels (QImage::Format_RGB32) with the colour, clipped to the picture; nothing for
 // an empty rectangle.

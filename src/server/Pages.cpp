@@ -9,8 +9,6 @@
 namespace numchart {
 namespace {
 
-constexpr std::string_view kTitle = "Numerologicky horoskop";
-
 std::string Input(const char* id, const char* name, const std::string& value, const char* extra) {
   return std::string("<input id=\"") + id + "\" name=\"" + name + "\" value=\"" +
          HtmlEscaped(value) + "\" " + extra + ">";
@@ -70,8 +68,8 @@ std::string PartnerInputs(const std::optional<FieldTexts>& partner) {
 
 std::string FormPage(const FieldTexts& texts, const std::optional<FieldTexts>& partner,
                      const std::vector<std::string>& messages) {
-  return HtmlPage(kTitle,
-                  "<h1>" + std::string(kTitle) + "</h1>\n" + MessagesHtml(messages) +
+  return HtmlPage(kChartPageTitle,
+                  "<h1>" + std::string(kChartPageTitle) + "</h1>\n" + MessagesHtml(messages) +
                       "<form method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" +
                       FieldInputs(texts, kFields, kFirstPerson) + PartnerInputs(partner) +
                       "<input type=\"hidden\" name=\"format\" value=\"html\">\n"

@@ -9,8 +9,6 @@
 namespace numchart {
 namespace {
 
-constexpr std::string_view kTitle = "Numerologicky horoskop";
-
 // The chart is an image named by the sentence under it, which sends the reader to the values.
 constexpr std::string_view kChartAttributes =
     "role=\"img\" aria-labelledby=\"Popis\" aria-describedby=\"Uskalia\" class=\"chart\"";
@@ -35,8 +33,9 @@ std::string Values(const WebChart& chart) {
 }  // namespace
 
 std::string ResultPage(const ChartRequest& pinned, const WebChart& chart) {
-  return HtmlPage(kTitle, "<h1>" + std::string(kTitle) + "</h1>\n" + MessagesHtml(chart.messages) +
-                              Figure(chart) + ResultActions(pinned) + Values(chart));
+  return HtmlPage(kChartPageTitle, "<h1>" + std::string(kChartPageTitle) + "</h1>\n" +
+                                       MessagesHtml(chart.messages) + Figure(chart) +
+                                       ResultActions(pinned) + Values(chart));
 }
 
 }  // namespace numchart

@@ -3,7 +3,7 @@
 namespace numchart {
 namespace {
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
 
 }  // namespace
 
@@ -14,7 +14,7 @@ std::vector<std::string> TextParagraphs(std::string_view text) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == text.npos ? text.size() : end + 1);
-    if (!IsBlank(line)) {
+    if (!IsBlankLine(line)) {
       paragraph += (paragraph.empty() ? "" : "\n") + std::string(line);
     } else if (!paragraph.empty()) {
       paragraphs.push_back(std::move(paragraph));

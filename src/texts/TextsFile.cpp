@@ -37,7 +37,7 @@ std::string UnknownProperty(std::string_view where, std::string_view name) {
 
 TextsFileReading Refused(std::string message) { return {{}, {std::move(message)}}; }
 
-bool IsBlank(std::string_view bytes) {
+bool IsBlankFile(std::string_view bytes) {
   return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
@@ -118,7 +118,7 @@ void ReadEntries(const Json& items, TextsFileReading& reading) {
 
 TextsFileReading ReadTextsFile(std::string_view bytes) {
   if (bytes.size() > kMaxTextsFileBytes) return Refused("Subor vykladu je vacsi ako 10 MB!");
-  if (IsBlank(bytes)) return Refused("Subor vykladu je prazdny!");
+  if (IsBlankFile(bytes)) return Refused("Subor vykladu je prazdny!");
   Json json;
   try {
     json = Json::parse(bytes);

@@ -17,6 +17,8 @@ struct Person {
   std::string day, month, year, name, birthSurname, hour, place;
 };
 
+inline const Person kJan{"7", "3", "1968", "jan novak", "kral", "", ""};
+
 inline std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -43,6 +44,13 @@ inline CliOutcome RunCliProcess(const std::vector<std::string>& arguments,
 }
 
 // The lines of an output, without their line feeds.
+// The arguments followed by more of them.
+inline std::vector<std::string> With(std::vector<std::string> arguments,
+                                     const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -56,7 +64,7 @@ inline std::vector<std::string> Lines(const std::string& text) {
 
 // Runs numchart-cli with the arguments and kills it `afterMs` milliseconds after the file (a
 // register's write-ahead log) has grown past 4 KB, as a power cut in the middle of a write
-// would; the child's wait status.
+// would, unless it has ended by then; the child's wait status.
 inline int KillCliOnceFileGrows(const std::vector<std::string>& arguments,
                                 const std::filesystem::path& file, int afterMs) {
   std::vector<char*> argv{const_cast<char*>("numchart-cli")};
@@ -67,11 +75,15 @@ inline int KillCliOnceFileGrows(const std::vector<std::string>& arguments,
     ::execv(NUMCHART_CLI_PATH, argv.data());
     ::_exit(127);
   }
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> killAt;
   int status = 0;
   while (::waitpid(child, &status, WNOHANG) == 0) {
     std::error_code error;
-    if (std::filesystem::file_size(file, error) > 4096) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+    if (!killAt && std::filesystem::file_size(file, error) > 4096) {
+      killAt = Clock::now() + std::chrono::milliseconds(afterMs);
+    }
+    if (killAt && Clock::now() >= *killAt) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &status, 0);
       break;

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using testing::BatchDirectory;
 using testing::CliOutcome;
 using testing::FilesIn;
+using testing::kJan;
 using testing::kToday;
 using testing::Person;
 using testing::ReadWholeFile;
@@ -23,7 +24,6 @@ using testing::RunCliProcess;
 using testing::SingleRunArguments;
 using testing::WriteFile;
 
-const Person kJan{"7", "3", "1968", "jan novak", "kral", "", ""};
 const Person kLubo{"07",
                    "03",
                    "1968",

@@ -14,17 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 
-const Person kJan{"7", "3", "1968", "jan novak", "kral", "", ""};
 const Person kNoBlank{"1", "1", "2000", "jan", "", "", ""};
-const Person kLubo{"07",
-                   "13",
-                   "1968",
-                   "\xC4\xBD"
-                   "ubo \xC5\xA0\xC5\xA4"
-                   "astn\xC3\xBD",
-                   "",
-                   "10:30",
-                   "Bratislava, SK"};
+const Person kLuboMonth13{"07",
+                          "13",
+                          "1968",
+                          "\xC4\xBD"
+                          "ubo \xC5\xA0\xC5\xA4"
+                          "astn\xC3\xBD",
+                          "",
+                          "10:30",
+                          "Bratislava, SK"};
 
 // One line of RFC 4180 fields.
 std::vector<std::string> Fields(const std::string& line) {
@@ -56,11 +55,11 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(BatchValuesTest, JsonIsTheSingleRunsDocument) {
-  const fs::path directory = BatchDirectory("json", {kJan, kNoBlank, kLubo});
+  const fs::path directory = BatchDirectory("json", {kJan, kNoBlank, kLuboMonth13});
   EXPECT_EQ(RunBatch(directory, {"--format", "json"}).status, 3);
   ASSERT_EQ(FilesIn(directory / "out"),
             (std::set<std::string>{"0001-jan-novak.json", "0003-lubo-stastny.json"}));
-  std::vector<std::string> single = SingleRunArguments(kLubo, "unused.png");
+  std::vector<std::string> single = SingleRunArguments(kLuboMonth13, "unused.png");
   single.resize(single.size() - 2);
   single.insert(single.end(), {"--json", "single.json"});
   ASSERT_EQ(RunCliProcess(single).status, 4);
@@ -70,7 +69,7 @@ TEST(BatchValuesTest, JsonIsTheSingleRunsDocument) {
 
 // One line a row that gave a chart, its values in named columns.
 TEST(BatchValuesTest, TheSpreadsheetOfValues) {
-  const fs::path directory = BatchDirectory("values", {kJan, kNoBlank, kLubo});
+  const fs::path directory = BatchDirectory("values", {kJan, kNoBlank, kLuboMonth13});
   EXPECT_EQ(RunBatch(directory, {"--values", (directory / "values.csv").string()}).status, 3);
   const std::string sheet = ReadWholeFile(directory / "values.csv");
   ASSERT_TRUE(sheet.starts_with("\xEF\xBB\xBFrow,file,title,date_stamp,personal_number,"));

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const std::vector<std::string> kNovak{
+const std::vector<std::string> kNovakAt14{
     "--day",           "7",    "--month", "3",  "--year",  "1968", "--name", "Ján Novák",
     "--birth-surname", "Kráľ", "--hour",  "14", "--place", "Nitra"};
 const std::vector<std::string> kKovacova{"--day",  "22",   "--month", "11",
@@ -58,7 +58,7 @@ class CliCompareTest : public ::testing::Test {
     fs::remove_all(*folder_);
     fs::create_directories(*folder_);
     register_ = new std::string((*folder_ / "kartoteka.sqlite").string());
-    for (const auto& person : {kNovak, kKovacova, kBadHour}) {
+    for (const auto& person : {kNovakAt14, kKovacova, kBadHour}) {
       ASSERT_EQ(Cli(Joined({"--add-person"}, person)).status, 0);
     }
   }
@@ -88,7 +88,7 @@ TEST_F(CliCompareTest, JsonHoldsBothOwnDocumentsAndWhatTheyGiveSideBySide) {
   ASSERT_EQ(document.at("persons").size(), 2u);
   EXPECT_EQ(document["persons"][0], own[0]);
   EXPECT_EQ(document["persons"][1], own[1]);
-  EXPECT_EQ(JsonOf(Joined(kNovak, {"--partner", "2"})), document);
+  EXPECT_EQ(JsonOf(Joined(kNovakAt14, {"--partner", "2"})), document);
 
   const Json& comparison = document.at("comparison");
   for (const Json& row : comparison.at("rows")) {

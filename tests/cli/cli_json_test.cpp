@@ -15,20 +15,15 @@ namespace {
 using testing::CliOutcome;
 using testing::ReadWholeFile;
 using testing::RunCliProcess;
+using testing::With;
 
-const std::vector<std::string> kWorkedExample{"--day",           "7",    "--month", "3",
-                                              "--year",          "1968", "--name",  "Ján Novák",
-                                              "--birth-surname", "Kráľ"};
-
-std::vector<std::string> With(std::vector<std::string> arguments,
-                              const std::vector<std::string>& more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
+const std::vector<std::string> kAccentedExample{"--day",           "7",    "--month", "3",
+                                                "--year",          "1968", "--name",  "Ján Novák",
+                                                "--birth-surname", "Kráľ"};
 
 TEST(CliJsonTest, TheWorkedExampleAsTyped) {
   const CliOutcome outcome =
-      RunCliProcess(With(kWorkedExample, {"--today", "2025-03-07", "--json", "-"}));
+      RunCliProcess(With(kAccentedExample, {"--today", "2025-03-07", "--json", "-"}));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_TRUE(outcome.out.starts_with(R"json({
   "input": {
@@ -55,7 +50,7 @@ TEST(CliJsonTest, TheWorkedExampleAsTyped) {
 // order; each text the set's entry for the value itself or its number.
 TEST(CliJsonTest, TheWorkedExamplesTextsOfTheShippedSet) {
   const CliOutcome outcome =
-      RunCliProcess(With(kWorkedExample, {"--today", "2025-03-07", "--json", "-"}));
+      RunCliProcess(With(kAccentedExample, {"--today", "2025-03-07", "--json", "-"}));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const nlohmann::json document = nlohmann::json::parse(outcome.out);
   std::vector<std::string> found;
@@ -124,7 +119,7 @@ TEST(CliJsonTest, TheWorkedExamplesGridsCountedByHand) {
 // The year of the chart moves the day the chart is made as of, and the forecast with it.
 TEST(CliJsonTest, TheYearOfTheChart) {
   const CliOutcome outcome = RunCliProcess(
-      With(kWorkedExample, {"--today", "2025-03-07", "--forecast-year", "2031", "--json", "-"}));
+      With(kAccentedExample, {"--today", "2025-03-07", "--forecast-year", "2031", "--json", "-"}));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_NE(outcome.out.find(R"("forecast_year": "2031")"), std::string::npos);
   EXPECT_NE(outcome.out.find(R"("today": "2031-03-07")"), std::string::npos);
@@ -149,8 +144,8 @@ TEST(CliJsonTest, NothingForRefusedInput) {
     const char* message;
   } cases[] = {
       {{"--name", "jan"}, "Zadane vstupne udaje su chybne!"},
-      {With(kWorkedExample, {"--forecast-year", "1899"}), "Chybne zadany rok prognozy!"},
-      {With(kWorkedExample, {"--forecast-year", "20x1"}), "Chybne zadany rok prognozy!"},
+      {With(kAccentedExample, {"--forecast-year", "1899"}), "Chybne zadany rok prognozy!"},
+      {With(kAccentedExample, {"--forecast-year", "20x1"}), "Chybne zadany rok prognozy!"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove("refused.json");
@@ -171,16 +166,16 @@ TEST(CliJsonTest, TheYearOfTheChartGivesThatDaysPicture) {
       {"2025-03-07", "2031", "2031-03-07"},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(RunCliProcess(With(kWorkedExample, {"--today", c.today, "--forecast-year", c.year,
-                                                  "--output", "year.png"}))
+    ASSERT_EQ(RunCliProcess(With(kAccentedExample, {"--today", c.today, "--forecast-year", c.year,
+                                                    "--output", "year.png"}))
                   .status,
               0);
     ASSERT_EQ(
-        RunCliProcess(With(kWorkedExample, {"--today", c.sameAs, "--output", "day.png"})).status,
+        RunCliProcess(With(kAccentedExample, {"--today", c.sameAs, "--output", "day.png"})).status,
         0);
     EXPECT_EQ(ReadWholeFile("year.png"), ReadWholeFile("day.png")) << c.today;
     ASSERT_EQ(
-        RunCliProcess(With(kWorkedExample, {"--today", "2030-03-07", "--output", "other.png"}))
+        RunCliProcess(With(kAccentedExample, {"--today", "2030-03-07", "--output", "other.png"}))
             .status,
         0);
     EXPECT_NE(ReadWholeFile("year.png"), ReadWholeFile("other.png"));

@@ -10,15 +10,11 @@ namespace numchart {
 namespace {
 
 using testing::RunCliProcess;
+using testing::With;
 
-const std::vector<std::string> kWorkedExample = {
+const std::vector<std::string> kCapitalExample = {
     "--day",  "7",         "--month",         "3",    "--year",  "1968",
     "--name", "JAN NOVAK", "--birth-surname", "KRAL", "--today", "2025-03-07"};
-
-std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
 
 struct JpegHeader {
   JDIMENSION width = 0, height = 0;
@@ -66,7 +62,7 @@ std::vector<unsigned> QualityNinetyLuminanceTable() {
 
 TEST(CliPictureTest, WritesABaselineQualityNinetyJpegWithNoDisplay) {
   std::remove("chart.jpg");
-  const auto outcome = RunCliProcess(With(kWorkedExample, {"--output", "chart.jpg"}),
+  const auto outcome = RunCliProcess(With(kCapitalExample, {"--output", "chart.jpg"}),
                                      "env -u DISPLAY -u QT_QPA_PLATFORM");
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const JpegHeader header = ReadJpegHeader("chart.jpg");
@@ -78,7 +74,7 @@ TEST(CliPictureTest, WritesABaselineQualityNinetyJpegWithNoDisplay) {
 }
 
 TEST(CliPictureTest, WritesTheChartAsPng) {
-  const auto outcome = RunCliProcess(With(kWorkedExample, {"--output", "chart.png"}));
+  const auto outcome = RunCliProcess(With(kCapitalExample, {"--output", "chart.png"}));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const QImage image("chart.png");
   ASSERT_EQ(image.size(), QSize(640, 480));
@@ -92,9 +88,9 @@ TEST(CliPictureTest, WritesTheChartAsPng) {
 }
 
 TEST(CliPictureTest, TheLabelAndTheBufferAfterDrawing) {
-  const auto label = RunCliProcess(With(kWorkedExample, {"--label", "-"}));
+  const auto label = RunCliProcess(With(kCapitalExample, {"--label", "-"}));
   EXPECT_EQ(label.out, "Uskalia: 4,1,3,3\n");
-  const auto buffer = RunCliProcess(With(kWorkedExample, {"--buffer", "-"}));
+  const auto buffer = RunCliProcess(With(kCapitalExample, {"--buffer", "-"}));
   EXPECT_TRUE(buffer.out.ends_with("\r\n~116 #\r\n| 20,8,6 \r\n| 32,8,16 ")) << buffer.out;
 }
 
@@ -109,14 +105,14 @@ TEST(CliPictureTest, OutputProblems) {
       {{"--output", "/nonexistent/chart.png"}, 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RunCliProcess(With(kWorkedExample, c.extra)).status, c.status) << c.extra[1];
+    EXPECT_EQ(RunCliProcess(With(kCapitalExample, c.extra)).status, c.status) << c.extra[1];
   }
 }
 
 TEST(CliPictureTest, InputMessagesStillGiveAPicture) {
   std::remove("bad.png");
   const auto outcome =
-      RunCliProcess(With(kWorkedExample, {"--month", "13", "--output", "bad.png"}));
+      RunCliProcess(With(kCapitalExample, {"--month", "13", "--output", "bad.png"}));
   EXPECT_EQ(outcome.status, 4);
   EXPECT_EQ(outcome.err, "Chybne zadany mesiac!\n");
   EXPECT_EQ(QImage("bad.png").size(), QSize(640, 480));

@@ -17,15 +17,9 @@
 namespace numchart::testing {
 namespace {
 
-const std::vector<std::string> kWorkedExample{"--day",           "7",    "--month", "3",
+const std::vector<std::string> kReportExample{"--day",           "7",    "--month", "3",
                                               "--year",          "1968", "--name",  "jan novak",
                                               "--birth-surname", "kral", "--today", "2025-03-07"};
-
-std::vector<std::string> With(std::vector<std::string> arguments,
-                              const std::vector<std::string>& more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
 
 // The worked example's texts: its heading, and the key and value of the shipped entry.
 struct ExpectedText {
@@ -81,7 +75,7 @@ std::vector<std::string> ReportPages(const std::vector<std::string>& arguments,
 // The worked example's report holds the texts of its values, each under its heading with its
 // title, in the chart's order, the forecast's year by year, and no other text of the set.
 TEST(CliReportTest, TheWorkedExampleCarriesItsTextsInOrderAndNoOthers) {
-  const std::vector<std::string> pages = ReportPages(kWorkedExample, "report.pdf");
+  const std::vector<std::string> pages = ReportPages(kReportExample, "report.pdf");
   ASSERT_GE(pages.size(), 3u);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_NE(
@@ -129,14 +123,14 @@ TEST(CliReportTest, ThePractitionersLinesHeadTheReport) {
   const std::vector<std::string> header{"--practitioner", "Mgr. Ľubica Šťastná",
                                         "--practitioner", "Hlavná 5, Nitra",
                                         "--practitioner", "tel. 0900 123 456"};
-  const std::vector<std::string> pages = ReportPages(With(kWorkedExample, header), "header.pdf");
+  const std::vector<std::string> pages = ReportPages(With(kReportExample, header), "header.pdf");
   ASSERT_GE(pages.size(), 3u);
   EXPECT_TRUE(Flattened(pages[0]).starts_with(
       "Mgr. Ľubica Šťastná Hlavná 5, Nitra tel. 0900 123 456 7.3.1968 - JAN NOVAK (KRAL)"))
       << pages[0];
 
   const CliOutcome fourth = RunCliProcess(
-      With(kWorkedExample, With(header, {"--practitioner", "navyse", "--report", "fourth.pdf"})));
+      With(kReportExample, With(header, {"--practitioner", "navyse", "--report", "fourth.pdf"})));
   EXPECT_EQ(fourth.status, 2);
   EXPECT_NE(fourth.err.find("--practitioner sa da zadat najviac 3-krat"), std::string::npos)
       << fourth.err;
@@ -155,7 +149,7 @@ TEST(CliReportTest, APersonInTheRegisterGetsTheSameReport) {
   const std::vector<std::string> byId = ReportPages(
       {"--register", registerPath, "--person", "1", "--today", "2025-03-07"}, "person.pdf");
   EXPECT_GE(byId.size(), 3u);
-  EXPECT_EQ(byId, ReportPages(kWorkedExample, "fields.pdf"));
+  EXPECT_EQ(byId, ReportPages(kReportExample, "fields.pdf"));
 }
 
 // --format report writes one report a row, each with its own chart and texts.

@@ -8,28 +8,24 @@ namespace numchart {
 namespace {
 
 using testing::RunCliProcess;
+using testing::With;
 
-const std::vector<std::string> kWorkedExample = {"--day",           "07",   "--month", "3",
-                                                 "--year",          "1968", "--name",  "jan novak",
-                                                 "--birth-surname", "kral"};
-
-std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
+const std::vector<std::string> kZeroPaddedExample = {
+    "--day",  "07",        "--month",         "3",   "--year", "1968",
+    "--name", "jan novak", "--birth-surname", "kral"};
 
 TEST(CliTest, PrintsTheRecordStreamAndTheNameFile) {
-  const auto records = RunCliProcess(With(kWorkedExample, {"--records", "-"}));
+  const auto records = RunCliProcess(With(kZeroPaddedExample, {"--records", "-"}));
   EXPECT_EQ(records.status, 0) << records.err;
   EXPECT_TRUE(records.out.starts_with("7.3.1968# JAN NOVAK(sl.KRAL) #\r\n!7(34)#\r\n"));
   EXPECT_TRUE(records.out.ends_with("\r\n:56(27)9#"));
 
-  const auto vydata = RunCliProcess(With(kWorkedExample, {"--vydata=-"}));
+  const auto vydata = RunCliProcess(With(kZeroPaddedExample, {"--vydata=-"}));
   EXPECT_EQ(vydata.out, "# JAN KRAL #\r\n*2(7)#\r\n^2#\r\n&22(22)#");
 }
 
 TEST(CliTest, WritesOutputFiles) {
-  const auto outcome = RunCliProcess(With(kWorkedExample, {"--records", "records.bin"}));
+  const auto outcome = RunCliProcess(With(kZeroPaddedExample, {"--records", "records.bin"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(testing::ReadWholeFile("records.bin").substr(0, 8), "7.3.1968");
 }
@@ -40,21 +36,21 @@ TEST(CliTest, ExitStatusesAndMessages) {
     int status;
     const char* errStart;
   } cases[] = {
-      {With(kWorkedExample, {"--month", "13", "--hour", "25"}), 4,
+      {With(kZeroPaddedExample, {"--month", "13", "--hour", "25"}), 4,
        "Chybne zadany mesiac!\nChybne zadana hodina!\n"},
       {{"--name", "jan"}, 3, "Zadane vstupne udaje su chybne!\n"},
       {{"--day", "7", "--month", "3"}, 3, "Zadane vstupne udaje su chybne!\n"},
-      {With(kWorkedExample, {"--name", "jan 中"}), 3,
+      {With(kZeroPaddedExample, {"--name", "jan 中"}), 3,
        "Znak \"中\" v poli Meno a priezvisko sa neda zapisat v kodovani windows-1250!\n"},
-      {With(kWorkedExample, {"--birth-surname", "k#"}), 3,
+      {With(kZeroPaddedExample, {"--birth-surname", "k#"}), 3,
        "Znak # v poli Rodne priezvisko nie je dovoleny!\n"},
-      {With(kWorkedExample, {"--day", "7a"}), 2, "Volba --day berie iba cislice!\n"},
+      {With(kZeroPaddedExample, {"--day", "7a"}), 2, "Volba --day berie iba cislice!\n"},
       {{"--frobnicate"}, 2, "Neznama volba --frobnicate!\n"},
       {{"--name"}, 2, "Volbe --name chyba hodnota!\n"},
       {{"--batch", "x.csv", "--out-dir", "out", "--overwrite=no"},
        2,
        "Volba --overwrite neberie hodnotu!\n"},
-      {With(kWorkedExample, {"--records", "/nonexistent/dir/records"}), 1, "Subor "},
+      {With(kZeroPaddedExample, {"--records", "/nonexistent/dir/records"}), 1, "Subor "},
   };
   for (const auto& c : cases) {
     const auto outcome = RunCliProcess(c.arguments);
@@ -83,7 +79,7 @@ TEST(CliTest, HelpAndVersion) {
 
 TEST(CliTest, LeavesNoShortLivedFileBehind) {
   std::filesystem::create_directories("tmp");
-  const auto outcome = RunCliProcess(kWorkedExample, "XDG_RUNTIME_DIR= TMPDIR=tmp");
+  const auto outcome = RunCliProcess(kZeroPaddedExample, "XDG_RUNTIME_DIR= TMPDIR=tmp");
   EXPECT_EQ(outcome.status, 0);
   for (const auto& entry : std::filesystem::directory_iterator("tmp")) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("numchart-")) << entry.path();
@@ -95,7 +91,8 @@ TEST(CliTest, LeavesNoShortLivedFileBehind) {
 // limit keeps the old file and leaves no temporary file. The limit lets the run's own
 // short-lived files through (the stream is the largest) and cuts every output larger.
 TEST(CliTest, ACutOutputKeepsTheOldFileAndLeavesNoTemporary) {
-  const std::size_t streamSize = RunCliProcess(With(kWorkedExample, {"--records", "-"})).out.size();
+  const std::size_t streamSize =
+      RunCliProcess(With(kZeroPaddedExample, {"--records", "-"})).out.size();
   const std::vector<std::vector<std::string>> outputs = {
       {"--buffer", "out/file"},     {"--draw-list", "out/file"},  {"--output", "out/file.png"},
       {"--output", "out/file.jpg"}, {"--report", "out/file.pdf"},
@@ -109,7 +106,7 @@ TEST(CliTest, ACutOutputKeepsTheOldFileAndLeavesNoTemporary) {
     testing::CliOutcome outcome;
     {
       const testing::ScopedFileSizeLimit limit(streamSize);
-      outcome = RunCliProcess(With(kWorkedExample, output));
+      outcome = RunCliProcess(With(kZeroPaddedExample, output));
     }
     EXPECT_EQ(outcome.status, 1) << outcome.err;
     EXPECT_TRUE(outcome.err.starts_with("Subor " + output[1] + " sa neda zapisat")) << outcome.err;

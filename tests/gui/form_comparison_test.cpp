@@ -40,7 +40,7 @@ FieldTexts Texts(const char* day, const char* month, const char* year, const cha
 }
 
 // Listed by name: Eva first, then Ivan, then Ján.
-const FieldTexts kNovak = Texts("7", "3", "1968", "Ján Novák", "Kráľ", "14:30", "Nitra");
+const FieldTexts kNovakTyped = Texts("7", "3", "1968", "Ján Novák", "Kráľ", "14:30", "Nitra");
 const FieldTexts kEva = Texts("1", "1", "1990", "Eva Šťastná", "", "", "Žilina");
 const FieldTexts kIvan = Texts("12", "9", "1975", "Ivan Horváth");
 
@@ -72,8 +72,9 @@ class FormComparisonTest : public FormTest {
     qputenv("NUMCHART_REGISTER",
             QByteArray::fromStdString((folder_ / "kartoteka.sqlite").string()));
     FormTest::SetUp();
-    ids_ = OpenRegister((folder_ / "kartoteka.sqlite").string())
-               .Store({PersonEntry{kNovak, ""}, PersonEntry{kEva, ""}, PersonEntry{kIvan, ""}});
+    ids_ =
+        OpenRegister((folder_ / "kartoteka.sqlite").string())
+            .Store({PersonEntry{kNovakTyped, ""}, PersonEntry{kEva, ""}, PersonEntry{kIvan, ""}});
   }
 
   // Opens "Kartoteka" and works it with the steps given.
@@ -179,7 +180,7 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
-  const std::array<nlohmann::json, 2> documents{CliDocument(kEva), CliDocument(kNovak)};
+  const std::array<nlohmann::json, 2> documents{CliDocument(kEva), CliDocument(kNovakTyped)};
   EXPECT_EQ(In<QLabel>(*window, "Osoba1")->text(),
             "1. osoba: " + QString::fromStdString(documents[0]["values"]["title"]));
   EXPECT_EQ(In<QLabel>(*window, "Osoba2")->text(),
@@ -273,7 +274,7 @@ TEST_F(FormComparisonTest, UlozWritesTheComparisonPdfWithBothTitles) {
   EXPECT_EQ(testing::ReadWholeFile(pdf).substr(0, 5), "%PDF-");
   std::string text;
   for (const std::string& page : testing::PdfPages(pdf)) text += page + "\n";
-  for (const FieldTexts& person : {kEva, kNovak}) {
+  for (const FieldTexts& person : {kEva, kNovakTyped}) {
     const std::string title = CliDocument(person)["values"]["title"];
     EXPECT_NE(testing::Flattened(text).find(testing::Flattened(title)), std::string::npos) << title;
   }
@@ -313,7 +314,7 @@ TEST_F(FormComparisonTest, PorovnajSComparesTheChartOnScreenWithThePersonChosen)
   EXPECT_TRUE(In<QLabel>(*window, "Osoba1")->text().contains("PETRA MALA"));
   EXPECT_TRUE(In<QLabel>(*window, "Osoba2")->text().contains(QString::fromUtf8("NOVÁK")));
   const auto* forecast = In<QTableWidget>(*window, "Prognoza");
-  const nlohmann::json novak = CliDocument(kNovak, "2030");
+  const nlohmann::json novak = CliDocument(kNovakTyped, "2030");
   ASSERT_EQ(forecast->rowCount(), static_cast<int>(novak["forecast"].size()));
   for (int row = 0; row < forecast->rowCount(); ++row) {
     const nlohmann::json& year = novak["forecast"][static_cast<std::size_t>(row)];

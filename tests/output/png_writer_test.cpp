@@ -35,7 +35,7 @@ QImage BackgroundWithRed() {
   return chart;
 }
 
-struct Case {
+struct PictureCase {
   const char* what;
   std::function<QImage()> picture;
   int bitDepth;
@@ -49,7 +49,7 @@ std::pair<int, int> DepthAndType(const QByteArray& png) {
 }
 
 TEST(PngWriterTest, DecodesToThePixelsItWasGiven) {
-  const std::vector<Case> cases{
+  const std::vector<PictureCase> cases{
       {"the chart's black, white and red", BackgroundWithRed, 2, kPaletteType},
       {"one colour", [] { return Colours(13, 5, 1); }, 1, kPaletteType},
       {"two colours, rows not whole bytes", [] { return Colours(13, 5, 2); }, 1, kPaletteType},
@@ -60,7 +60,7 @@ TEST(PngWriterTest, DecodesToThePixelsItWasGiven) {
       {"translucent pixels", [] { return Colours(13, 5, 3, QImage::Format_ARGB32); }, 8,
        kTrueColourAlphaType},
   };
-  for (const Case& test : cases) {
+  for (const PictureCase& test : cases) {
     SCOPED_TRACE(test.what);
     const QImage picture = test.picture();
     const QByteArray png = EncodePng(picture);

@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "painting/BitmapFont.h"
+#include "painting/PixelFill.h"
 
 namespace numchart {
 namespace {
-
-const QRgb kInk = qRgb(0, 0, 0);
-const QRgb kPaper = qRgb(255, 255, 255);
 
 struct Point {
   int x;

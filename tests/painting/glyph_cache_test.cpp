@@ -8,6 +8,7 @@
 
 #include "painting/Background.h"
 #include "painting/GlyphCache.h"
+#include "painting/PixelFill.h"
 #include "painting/QImageCanvas.h"
 #include "support/QPainterTextCanvas.h"
 
@@ -19,22 +20,19 @@ using testing::QPainterTextCanvas;
 // The chart's text colours, and one more to show that any colour comes out exact.
 constexpr std::array kColours{kBlack, kRed, Color{18, 52, 86}};
 
-const QRgb kLine = qRgb(0, 0, 0);
-const QRgb kPaper = qRgb(255, 255, 255);
-
 // Paper crossed by lines every few pixels, so that every cell blots out some of them.
 QImage LinedGround(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(kPaper);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (y % 5 == 2 || x % 4 == 1) image.setPixel(x, y, kLine);
+      if (y % 5 == 2 || x % 4 == 1) image.setPixel(x, y, kInk);
     }
   }
   return image;
 }
 
-struct Text {
+struct PlacedText {
   int x;
   int y;
   std::string text;  // windows-1250
@@ -42,14 +40,15 @@ struct Text {
 
 // Paints the texts in the colour on two copies of the ground, once through the glyph cache
 // and once through QPainter, and expects the same pixels.
-void ExpectSameAsQPainter(const QImage& ground, const std::vector<Text>& texts, Color colour) {
+void ExpectSameAsQPainter(const QImage& ground, const std::vector<PlacedText>& texts,
+                          Color colour) {
   QImage cached = ground.copy();
   QImage reference = ground.copy();
   QImageCanvas canvas(cached);
   QPainterTextCanvas painter(reference);
   canvas.SetFontColor(colour);
   painter.SetFontColor(colour);
-  for (const Text& text : texts) {
+  for (const PlacedText& text : texts) {
     canvas.TextOut(text.x, text.y, text.text);
     painter.TextOut(text.x, text.y, text.text);
     EXPECT_EQ(canvas.TextWidth(text.text), painter.TextWidth(text.text)) << text.text;
@@ -61,7 +60,7 @@ void ExpectSameAsQPainter(const QImage& ground, const std::vector<Text>& texts, 
   }
 }
 
-std::string Bytes(int first, int last) {
+std::string ByteRange(int first, int last) {
   std::string bytes;
   for (int b = first; b <= last; ++b) bytes += static_cast<char>(b);
   return bytes;
@@ -74,7 +73,7 @@ TEST(GlyphCacheTest, EveryByteAloneInEveryColour) {
   constexpr int kPitchX = 14;
   constexpr int kPitchY = 20;
   const QImage ground = LinedGround(kPerRow * kPitchX + 4, 256 / kPerRow * kPitchY + 4);
-  std::vector<Text> texts;
+  std::vector<PlacedText> texts;
   for (int b = 0; b < 256; ++b) {
     texts.push_back({2 + b % kPerRow * kPitchX, 2 + b / kPerRow * kPitchY,
                      std::string(1, static_cast<char>(b))});
@@ -90,7 +89,7 @@ TEST(GlyphCacheTest, EveryByteAloneInEveryColour) {
 // neighbours' cells (a stroke of Đ left of its cell, ď right of it, a cell of another face)
 // comes out the same. The first text runs past the right edge.
 TEST(GlyphCacheTest, EveryByteBesideEveryOther) {
-  const std::string all = Bytes(0, 255);
+  const std::string all = ByteRange(0, 255);
   const QImage ground = LinedGround(3700, 20);
   for (int b = 0; b < 256; ++b) {
     const std::string own(1, static_cast<char>(b));
@@ -106,7 +105,7 @@ TEST(GlyphCacheTest, EveryByteBesideEveryOther) {
 
 struct CornerCase {
   const char* name;
-  std::vector<Text> texts;
+  std::vector<PlacedText> texts;
 };
 
 void PrintTo(const CornerCase& corner, std::ostream* out) { *out << corner.name; }

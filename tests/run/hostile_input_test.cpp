@@ -90,24 +90,24 @@ class HostileInputTest : public ::testing::Test {
 
 // A date field changes the date, and with it which records a run writes; the names are
 // scanned for tags; the hour and the place are neither.
-enum class FieldKind { kDate, kName, kOther };
+enum class FieldScan { kDate, kName, kOther };
 
 struct FieldPlace {
   const char* caption;
   std::string RunFields::*field;
   const char* before;  // the byte goes between these two texts
   const char* after;
-  FieldKind kind;
+  FieldScan kind;
 };
 
 constexpr FieldPlace kFieldPlaces[] = {
-    {"day", &RunFields::day, "7", "", FieldKind::kDate},
-    {"month", &RunFields::month, "3", "", FieldKind::kDate},
-    {"year", &RunFields::year, "19", "8", FieldKind::kDate},
-    {"full name", &RunFields::fullName, "JAN NO", "VAK", FieldKind::kName},
-    {"birth surname", &RunFields::birthSurname, "KR", "AL", FieldKind::kName},
-    {"hour", &RunFields::hour, "14", "30", FieldKind::kOther},
-    {"place", &RunFields::place, "TRN", "AVA", FieldKind::kOther},
+    {"day", &RunFields::day, "7", "", FieldScan::kDate},
+    {"month", &RunFields::month, "3", "", FieldScan::kDate},
+    {"year", &RunFields::year, "19", "8", FieldScan::kDate},
+    {"full name", &RunFields::fullName, "JAN NO", "VAK", FieldScan::kName},
+    {"birth surname", &RunFields::birthSurname, "KR", "AL", FieldScan::kName},
+    {"hour", &RunFields::hour, "14", "30", FieldScan::kOther},
+    {"place", &RunFields::place, "TRN", "AVA", FieldScan::kOther},
 };
 
 bool KeptOutOfNames(int byte) {
@@ -120,9 +120,9 @@ TEST_F(HostileInputTest, EveryByteInEveryField) {
       RunFields fields = WorkedExampleFields();
       fields.*place.field = place.before + std::string(1, static_cast<char>(byte)) + place.after;
       SCOPED_TRACE(std::string(place.caption) + " " + Printable(fields.*place.field));
-      if (place.kind == FieldKind::kName && KeptOutOfNames(byte)) {
+      if (place.kind == FieldScan::kName && KeptOutOfNames(byte)) {
         ExpectOutcome(fields, Outcome::kRefused);
-      } else if (place.kind == FieldKind::kDate) {
+      } else if (place.kind == FieldScan::kDate) {
         ExpectOutcome(fields, Outcome::kDrawn);
       } else {
         ExpectWholeStream(fields);
