@@ -1,9 +1,10 @@
 # Test programs are grouped: one a library floor or an environment that differs (offscreen Qt
 # widgets, databases, the built programs, a printer). Each group is one executable with the
-# shared main (tests/support/TestMain.cpp) and precompiled gtest and Qt headers. Every test
-# file stays a ctest test of its own, named after the file: it runs its group with a filter
-# for the file's test suites, so `ctest -R` selects as before and a suite's costly fixture
-# (a PostgreSQL server, a batch of 1,000 charts) still serves all of its tests in one process.
+# shared main (tests/support/TestMain.cpp) and, outside a unity build, precompiled gtest and Qt
+# headers. Every test file stays a ctest test of its own, named after the file: it runs its
+# group with a filter for the file's test suites, so `ctest -R` selects as before and a
+# suite's costly fixture (a PostgreSQL server, a batch of 1,000 charts) still serves all of
+# its tests in one process.
 
 # The shared main, once for each kind of Qt application a group needs.
 foreach(application IN ITEMS none gui widgets)
