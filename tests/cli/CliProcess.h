@@ -43,7 +43,6 @@ inline CliOutcome RunCliProcess(const std::vector<std::string>& arguments,
   return outcome;
 }
 
-// The lines of an output, without their line feeds.
 // The arguments followed by more of them.
 inline std::vector<std::string> With(std::vector<std::string> arguments,
                                      const std::vector<std::string>& more) {
@@ -51,6 +50,7 @@ inline std::vector<std::string> With(std::vector<std::string> arguments,
   return arguments;
 }
 
+// The lines of an output, without their line feeds.
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

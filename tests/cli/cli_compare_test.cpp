@@ -28,12 +28,6 @@ const std::vector<std::string> kBadHour{"--day",  "1",     "--month", "2",
                                         "--hour", "25:70", "--place", "Zilina"};
 const std::vector<std::string> kSameDay{"--today", "2025-03-07", "--forecast-year", "2025"};
 
-std::vector<std::string> Joined(std::vector<std::string> first,
-                                const std::vector<std::string>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 // The sum and the difference as the comparison shows them: the digit sum repeated down to one
 // digit, the whole number after it in brackets when they differ.
 std::string ShownAsGridSum(int value) {
@@ -59,7 +53,7 @@ class CliCompareTest : public ::testing::Test {
     fs::create_directories(*folder_);
     register_ = new std::string((*folder_ / "kartoteka.sqlite").string());
     for (const auto& person : {kNovakAt14, kKovacova, kBadHour}) {
-      ASSERT_EQ(Cli(Joined({"--add-person"}, person)).status, 0);
+      ASSERT_EQ(Cli(With({"--add-person"}, person)).status, 0);
     }
   }
   static void TearDownTestSuite() {
@@ -73,7 +67,7 @@ class CliCompareTest : public ::testing::Test {
   }
 
   static Json JsonOf(const std::vector<std::string>& arguments) {
-    const CliOutcome outcome = Cli(Joined(Joined(arguments, kSameDay), {"--json", "-"}));
+    const CliOutcome outcome = Cli(With(With(arguments, kSameDay), {"--json", "-"}));
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     return Json::parse(outcome.out);
   }
@@ -88,7 +82,7 @@ TEST_F(CliCompareTest, JsonHoldsBothOwnDocumentsAndWhatTheyGiveSideBySide) {
   ASSERT_EQ(document.at("persons").size(), 2u);
   EXPECT_EQ(document["persons"][0], own[0]);
   EXPECT_EQ(document["persons"][1], own[1]);
-  EXPECT_EQ(JsonOf(Joined(kNovakAt14, {"--partner", "2"})), document);
+  EXPECT_EQ(JsonOf(With(kNovakAt14, {"--partner", "2"})), document);
 
   const Json& comparison = document.at("comparison");
   for (const Json& row : comparison.at("rows")) {
@@ -136,7 +130,7 @@ TEST_F(CliCompareTest, JsonHoldsBothOwnDocumentsAndWhatTheyGiveSideBySide) {
 }
 
 TEST_F(CliCompareTest, APersonComparedWithHerselfIsTheSameEverywhere) {
-  const Json document = JsonOf(Joined(kKovacova, {"--partner", "2"}));
+  const Json document = JsonOf(With(kKovacova, {"--partner", "2"}));
   for (const Json& row : document["comparison"]["rows"]) {
     EXPECT_TRUE(row["same"]) << row["key"];
     if (!row["difference"].is_null()) {
@@ -158,7 +152,7 @@ class CliCompareRefusalTest : public CliCompareTest,
 TEST_P(CliCompareRefusalTest, SaysWhyAndWritesNothing) {
   const RefusedCase& refused = GetParam();
   const fs::path json = *folder_ / (std::string(refused.name) + ".json");
-  const CliOutcome outcome = Cli(Joined(refused.arguments, {"--json", json.string()}));
+  const CliOutcome outcome = Cli(With(refused.arguments, {"--json", json.string()}));
   EXPECT_EQ(outcome.status, refused.status) << outcome.err;
   EXPECT_NE(outcome.err.find(refused.message), std::string::npos) << outcome.err;
   EXPECT_FALSE(fs::exists(json));
@@ -198,14 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusedCase>& tested) { return tested.param.name; });
 
 TEST_F(CliCompareTest, AChartMessageOfEitherPersonIsShownAsForOneChart) {
-  const CliOutcome one = Cli(Joined({"--person", "3"}, kSameDay));
+  const CliOutcome one = Cli(With({"--person", "3"}, kSameDay));
   ASSERT_EQ(one.status, 4) << one.err;
-  const CliOutcome asPartner = Cli(Joined({"--compare", "1", "3"}, kSameDay));
+  const CliOutcome asPartner = Cli(With({"--compare", "1", "3"}, kSameDay));
   EXPECT_EQ(asPartner.status, 4);
   EXPECT_NE(asPartner.err.find("Partner: " + one.err.substr(0, one.err.find('\n'))),
             std::string::npos)
       << asPartner.err;
-  const CliOutcome asFirst = Cli(Joined({"--compare", "3", "1"}, kSameDay));
+  const CliOutcome asFirst = Cli(With({"--compare", "3", "1"}, kSameDay));
   EXPECT_EQ(asFirst.status, 4);
   EXPECT_EQ(asFirst.err, one.err);
 }
@@ -215,12 +209,12 @@ TEST_F(CliCompareTest, DrawsTheComparisonAsTextInEveryFormat) {
                  png = *folder_ / "dvaja.png", report = *folder_ / "sprava.pdf";
   for (const fs::path& output : {pdf, svg, png}) {
     const CliOutcome outcome =
-        Cli(Joined({"--compare", "1", "2", "--output", output.string()}, kSameDay));
+        Cli(With({"--compare", "1", "2", "--output", output.string()}, kSameDay));
     ASSERT_EQ(outcome.status, 0) << outcome.err;
   }
-  ASSERT_EQ(Cli(Joined({"--compare", "1", "2", "--report", report.string(), "--practitioner",
-                        "Anna Vzorova, tel. 0900 000 000"},
-                       kSameDay))
+  ASSERT_EQ(Cli(With({"--compare", "1", "2", "--report", report.string(), "--practitioner",
+                      "Anna Vzorova, tel. 0900 000 000"},
+                     kSameDay))
                 .status,
             0);
   const std::vector<std::string> sheets = PdfPages(pdf);
