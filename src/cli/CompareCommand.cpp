@@ -29,23 +29,30 @@ namespace {
 constexpr std::string_view kCompareOption = "--compare";
 constexpr std::string_view kPartnerOption = "--partner";
 constexpr std::string_view kPersonOption = "--person";
-constexpr std::string_view kPartnerPrefix = "Partner: ";
 
 // What a comparison takes beside the first person's field options.
 constexpr std::array<std::string_view, 11> kComparisonOptions{
     kCompareOption, kPartnerOption, kPersonOption,    "--forecast-year", "--today",   "--output",
     "--json",       "--report",     "--practitioner", "--texts",         "--register"};
 
+// The option that takes the first person from the register; nothing when the field options
+// give the first person.
+std::optional<std::string_view> FirstPersonOption(const CliOptions& options) {
+  if (OptionGiven(options, kCompareOption)) return kCompareOption;
+  if (OptionGiven(options, kPersonOption)) return kPersonOption;
+  return std::nullopt;
+}
+
+// The option that names the second person's id.
+std::string_view PartnerOption(const CliOptions& options) {
+  return OptionGiven(options, kCompareOption) ? kCompareOption : kPartnerOption;
+}
+
 void CheckComparisonOptions(const CliOptions& options) {
-  const bool compare = OptionGiven(options, kCompareOption);
-  if (compare && OptionGiven(options, kPartnerOption)) {
+  if (OptionGiven(options, kCompareOption) && OptionGiven(options, kPartnerOption)) {
     throw UsageError("Volby --compare a --partner sa nedaju pouzit spolu!");
   }
-  // The first person comes from --compare, from --person or from the field options alone.
-  const std::optional<std::string_view> firstFromRegister = compare ? std::optional(kCompareOption)
-                                                            : OptionGiven(options, kPersonOption)
-                                                                ? std::optional(kPersonOption)
-                                                                : std::nullopt;
+  const std::optional<std::string_view> firstFromRegister = FirstPersonOption(options);
   for (const std::string_view option : options.given) {
     const bool firstPerson = IsPersonFieldOption(option) || option == kPersonOption;
     if (firstPerson && firstFromRegister && option != *firstFromRegister) {
@@ -73,11 +80,8 @@ RegisteredIds IdsOf(const CliOptions& options) {
     if (OptionGiven(options, kPersonOption)) ids.first = options.person;
     ids.second = options.partner;
   }
-  const std::string_view firstOption =
-      OptionGiven(options, kCompareOption) ? kCompareOption : kPersonOption;
-  const std::string_view secondOption =
-      OptionGiven(options, kCompareOption) ? kCompareOption : kPartnerOption;
-  if (ids.first && IdOption(firstOption, *ids.first) == IdOption(secondOption, ids.second)) {
+  if (ids.first && IdOption(*FirstPersonOption(options), *ids.first) ==
+                       IdOption(PartnerOption(options), ids.second)) {
     throw UsageError("Porovnat treba dve rozne osoby");
   }
   return ids;
@@ -86,8 +90,7 @@ RegisteredIds IdsOf(const CliOptions& options) {
 std::array<FieldTexts, 2> FieldsToCompare(const CliOptions& options) {
   const RegisteredIds ids = IdsOf(options);
   PersonRegister persons = OpenRegisterOf(options);
-  const std::string_view option =
-      OptionGiven(options, kCompareOption) ? kCompareOption : kPartnerOption;
+  const std::string_view option = PartnerOption(options);
   std::array<FieldTexts, 2> fields{
       ids.first ? RegisteredFields(persons, option, *ids.first) : options.texts,
       RegisteredFields(persons, option, ids.second)};
@@ -152,7 +155,7 @@ int RunComparison(const CliOptions& options, int& argc, char** argv) {
   const TextLibrary texts = TextsForRun(options);
   const auto application = StartQt(argc, argv);
   PersonRun first = RunPerson(fields[0], "", today, texts);
-  PersonRun second = RunPerson(fields[1], kPartnerPrefix, today, texts);
+  PersonRun second = RunPerson(fields[1], kPartnerMessageOpening, today, texts);
   if (!first.document || !second.document) return kStatusRefused;
   WriteComparison(options, format,
                   CompareCharts(std::move(*first.document), std::move(*second.document), texts));

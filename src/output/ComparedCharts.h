@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "comparison/Comparison.h"
 #include "output/ChartJson.h"
@@ -16,6 +17,10 @@ struct ComparedCharts {
   std::array<ChartDocument, 2> persons;
   Comparison comparison;
 };
+
+// Every front end shows the second person's messages after this, so that the reader knows
+// whose they are; the JSON documents keep them as the run gave them.
+inline constexpr std::string_view kPartnerMessageOpening = "Partner: ";
 
 // The comparison of two finished charts, with the texts on their pairs of numbers that the
 // library holds.

@@ -6,6 +6,7 @@
 
 #include "output/ChartJson.h"
 #include "output/ClientReport.h"
+#include "output/ComparedCharts.h"
 #include "output/ComparisonSheets.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
@@ -122,7 +123,8 @@ Answer Refusal(const ChartRequest& request, const std::optional<ChartDownload>& 
 // What the partner's run said, each message marked as the partner's.
 std::vector<std::string> PartnersMessages(const WebChart& partner) {
   std::vector<std::string> messages;
-  for (const std::string& message : partner.messages) messages.push_back("Partner: " + message);
+  for (const std::string& message : partner.messages)
+    messages.push_back(std::string(kPartnerMessageOpening) + message);
   return messages;
 }
 

@@ -14,9 +14,6 @@ namespace {
 
 using MessageSink = std::function<void(const QString&)>;
 
-// What the second person's messages begin with, so that the reader knows whose they are.
-const QString kPartnerPrefix = QStringLiteral("Partner: ");
-
 // One person's chart document, or nothing when the texts are refused; the run's messages are
 // shown, after the prefix, before it returns.
 std::optional<ChartDocument> DocumentOfPerson(const FieldTexts& texts, const Today& today,
@@ -51,8 +48,9 @@ std::optional<ComparedCharts> ComparePersons(const ComparisonInput& input, const
   for (std::size_t person = 0; person < documents.size(); ++person) {
     FieldTexts texts = input.persons[person];
     texts.forecastYear = input.yearOfChart;
-    documents[person] = DocumentOfPerson(texts, today, background, library,
-                                         person == 0 ? QString() : kPartnerPrefix, showMessage);
+    documents[person] = DocumentOfPerson(
+        texts, today, background, library,
+        person == 0 ? QString() : QString::fromUtf8(kPartnerMessageOpening), showMessage);
     if (!documents[person]) return std::nullopt;
   }
   return CompareCharts(std::move(*documents[0]), std::move(*documents[1]), library);
