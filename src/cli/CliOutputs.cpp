@@ -2,13 +2,13 @@
 
 #include <cctype>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "cli/CliErrors.h"
 #include "output/ChartJson.h"
 #include "output/ClientReport.h"
+#include "output/StreamWriting.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
 
@@ -16,11 +16,7 @@ namespace numchart {
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
   if (path.empty()) return;
-  if (path == "-") {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::cout.flush();
-    return;
-  }
+  if (path == "-") return WriteToStandardOutput(bytes);
   WriteWholeFile(path, bytes);
 }
 

@@ -10,11 +10,11 @@
 #include "cli/BatchCommand.h"
 #include "cli/BatchPool.h"
 #include "cli/CliErrors.h"
+#include "cli/CliOutputs.h"
 #include "cli/PersonCheck.h"
 #include "cli/PersonTexts.h"
 #include "cli/TextsCommand.h"
 #include "offscreen/ShortLivedDirectory.h"
-#include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
 #include "register/PersonRegister.h"
 #include "register/RegisterLocation.h"
@@ -140,11 +140,7 @@ int RemovePerson(const CliOptions& options) {
 int ExportPersons(const CliOptions& options) {
   PersonRegister persons = OpenRegisterOf(options);
   const std::string csv = PersonsCsv(persons.Find(""));
-  if (options.exportPersons == "-") {
-    std::cout << csv;
-  } else {
-    WriteWholeFile(options.exportPersons, csv);
-  }
+  WriteOutput(options.exportPersons, csv);
   return kStatusDone;
 }
 

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "cli/CliErrors.h"
+#include "cli/CliOutputs.h"
 #include "cli/CliTexts.h"
 #include "cli/LineEscaping.h"
 #include "cli/RegisterCommand.h"
-#include "output/WholeFileWriter.h"
 #include "register/PersonRegister.h"
 #include "texts/TextKeys.h"
 #include "texts/TextMatching.h"
@@ -39,11 +39,7 @@ int ExportTexts(const CliOptions& options) {
     for (const TextInForce& text : TextsInForce(own, shipped)) entries.push_back(*text.entry);
   }
   const std::string json = TextsFileJson(std::move(entries), "");
-  if (options.exportTexts == "-") {
-    std::cout << json;
-  } else {
-    WriteWholeFile(options.exportTexts, json);
-  }
+  WriteOutput(options.exportTexts, json);
   return kStatusDone;
 }
 

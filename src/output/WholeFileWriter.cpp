@@ -1,6 +1,7 @@
 #include "output/WholeFileWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,9 @@
 #include <random>
 #include <string>
 #include <utility>
+
+#include "output/StreamWriting.h"
+#include "output/WriteTarget.h"
 
 namespace numchart {
 namespace {
@@ -66,11 +70,8 @@ void TemporaryFile::Create() {
 }
 
 void TemporaryFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ThrowFileError(target_, "zapisat", n < 0 ? errno : ENOSPC);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  if (const int error = WriteAllTo(fd_, bytes); error != 0) {
+    ThrowFileError(target_, "zapisat", error);
   }
 }
 
@@ -116,15 +117,42 @@ void SyncDirectoryOf(const std::filesystem::path& target) {
   ::close(fd);
 }
 
-}  // namespace
+// A missing folder would otherwise read as "No such file or directory" of the file itself.
+void CheckFolderOf(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0 && errno == ENOENT) {
+    throw FileError(
+        FileErrorText(target, "vytvorit", "priecinok " + folder.string() + " neexistuje"));
+  }
+}
 
-void WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
-                    const WholeFileOptions& options) {
+void ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                      const WholeFileOptions& options) {
+  CheckFolderOf(target);
   TemporaryFile file(target);
   file.Write(bytes);
   file.SyncAndClose();
   file.MoveOntoTarget(options.replaceExisting);
   if (options.syncDirectory) SyncDirectoryOf(target);
+}
+
+}  // namespace
+
+void WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                    const WholeFileOptions& options) {
+  // Never replacing means that whatever stands at the name, even a link, stays untouched.
+  if (!options.replaceExisting) return ReplaceWholeFile(target, bytes, options);
+  const WriteTarget where = WriteTargetAt(target);
+  switch (where.kind) {
+    case WriteTargetKind::kNewOrRegular:
+      return ReplaceWholeFile(where.path, bytes, options);
+    case WriteTargetKind::kStream:
+      return WriteIntoStream(where.path, bytes);
+    case WriteTargetKind::kFolder:
+      ThrowFileError(target, "zapisat", EISDIR);
+  }
 }
 
 }  // namespace numchart

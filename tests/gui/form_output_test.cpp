@@ -12,6 +12,7 @@
 
 #include "FormFixture.h"
 #include "output/PrintedPage.h"
+#include "support/WriteTargets.h"
 #include "window/DateField.h"
 #include "window/SaveName.h"
 
@@ -230,6 +231,23 @@ TEST_F(FormOutputTest, AFileThatCannotBeWrittenIsReportedAndTheChartStays) {
   EXPECT_TRUE(messages_[0].contains("chart.jpg")) << messages_[0].toStdString();
   EXPECT_EQ(ShownChart(), before);
   EXPECT_TRUE(Button("Uloz")->isVisible());
+}
+
+// The window's save goes through the one writer: into a pipe or device, through a link, never
+// over what stands there; a folder or a missing one is a message.
+TEST_F(FormOutputTest, UlozWritesWhereTheUserPoints) {
+  const QString reference = directory_.filePath("reference.jpg");
+  SaveAs(reference);
+  const QByteArray bytes = FileBytes(reference);
+  ASSERT_TRUE(IsJpeg(bytes));
+  for (const auto& target : testing::WriteTargetCases("chart.jpg")) {
+    const fs::path folder = fs::path(directory_.filePath("targets").toStdString()) / target.name;
+    testing::ExpectWrittenInto(target, folder, bytes.toStdString(), [&](const fs::path& named) {
+      messages_.clear();
+      SaveAs(QString::fromStdString(named.string()));
+      return messages_.join("\n").toStdString();
+    });
+  }
 }
 
 // Without a print system Qt would quietly write a PDF with no name: the window says so. The
