@@ -107,10 +107,11 @@ int OpenForWriting(const std::filesystem::path& path) {
   return fd;
 }
 
-// A descriptor that its owner made non-blocking is waited on rather than given up.
-bool WaitUntilWritable(int fd) {
+// A descriptor that its owner made non-blocking is waited on rather than given up; 0, or the
+// errno of a failed wait.
+int WaitUntilWritable(int fd) {
   pollfd watched{fd, POLLOUT, 0};
-  return ::poll(&watched, 1, -1) >= 0 || errno == EINTR;
+  return ::poll(&watched, 1, -1) >= 0 || errno == EINTR ? 0 : errno;
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ int WriteAllTo(int fd, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (WaitUntilWritable(fd)) continue;
+      if (const int error = WaitUntilWritable(fd); error != 0) return error;
+      continue;
     }
     if (n < 0) return errno;
     if (n == 0) return ENOSPC;
