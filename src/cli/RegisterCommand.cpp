@@ -12,7 +12,7 @@
 #include "cli/CliErrors.h"
 #include "cli/CliOutputs.h"
 #include "cli/PersonCheck.h"
-#include "cli/PersonTexts.h"
+#include "cli/PersonListing.h"
 #include "cli/TextsCommand.h"
 #include "offscreen/ShortLivedDirectory.h"
 #include "records/Windows1250.h"

@@ -1,4 +1,4 @@
-#include "cli/PersonTexts.h"
+#include "cli/PersonListing.h"
 
 #include <array>
 
