@@ -4,14 +4,15 @@
 #include <QString>
 
 #include "cli/CliErrors.h"
+#include "offscreen/LocaleToday.h"
 
 namespace numchart {
 
 Today TodayOption(const std::string& text) {
-  if (text.empty()) return TodayFrom(QDate::currentDate());
+  if (text.empty()) return TodayInLocale(QDate::currentDate());
   const QDate date = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
   if (!date.isValid()) throw UsageError("Volba --today berie datum v tvare YYYY-MM-DD!");
-  return TodayFrom(date);
+  return TodayInLocale(date);
 }
 
 }  // namespace numchart

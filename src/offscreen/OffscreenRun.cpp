@@ -14,7 +14,7 @@ RunResult RunOffscreen(const RunFields& fields, const Today& today, OffscreenFro
   } else {
     directory.emplace();
   }
-  const Today chartDay = TodayOfChart(today.date, fields.forecastYear, today.locale);
+  const Today chartDay = TodayOfChart(today, fields.forecastYear);
   return PerformRun(context, fields,
                     {directory->path(), chartDay.year, chartDay.stamp, chartDay.iso}, frontEnd);
 }

@@ -1,7 +1,6 @@
 #include "server/ChartRequest.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 
 #include "server/FormDecoding.h"
@@ -61,13 +60,6 @@ FieldTexts PartnerTexts(const ChartRequest& request) {
   FieldTexts partner = request.partner.value_or(FieldTexts());
   partner.forecastYear = request.texts.forecastYear;
   return partner;
-}
-
-Today TodayOfRequest(const ChartRequest& request) {
-  const QDate date = request.today.empty()
-                         ? QDate::currentDate()
-                         : QDate::fromString(QString::fromStdString(request.today), Qt::ISODate);
-  return TodayFrom(date, QLocale(QLocale::Slovak, QLocale::Slovakia));
 }
 
 }  // namespace numchart

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "run/FieldTexts.h"
-#include "run/Today.h"
 
 namespace numchart {
 
@@ -46,9 +45,5 @@ ChartRequestReading ReadChartRequest(std::string_view encoded);
 
 // The second person's texts as the run takes them: the year of the chart is the first person's.
 FieldTexts PartnerTexts(const ChartRequest& request);
-
-// The date a request names, or the server's date for none. Its stamp is in the Slovak short
-// date format ("17. 12. 2027"), as the pages are Slovak, whatever locale the server runs in.
-Today TodayOfRequest(const ChartRequest& request);
 
 }  // namespace numchart

@@ -1,7 +1,11 @@
 #include "server/WebChart.h"
 
+#include <QDate>
+#include <QLocale>
+#include <QString>
 #include <exception>
 
+#include "offscreen/LocaleToday.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
 #include "records/Windows1250.h"
@@ -48,6 +52,13 @@ WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const SiteSet
     chart.messages.push_back(error.what());
   }
   return chart;
+}
+
+Today TodayOfRequest(const ChartRequest& request) {
+  const QDate date = request.today.empty()
+                         ? QDate::currentDate()
+                         : QDate::fromString(QString::fromStdString(request.today), Qt::ISODate);
+  return TodayInLocale(date, QLocale(QLocale::Slovak, QLocale::Slovakia));
 }
 
 }  // namespace numchart

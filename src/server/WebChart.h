@@ -9,6 +9,7 @@
 #include "output/ChartJson.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
+#include "server/ChartRequest.h"
 #include "server/Site.h"
 
 namespace numchart {
@@ -30,5 +31,9 @@ struct WebChart {
 // never reached the drawing, the messages say why. Failed: an input/output error, the message names
 // it. Safe to call from several threads at once; never throws.
 WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const SiteSettings& site);
+
+// The date a request names, or the server's date for none. Its stamp is in the Slovak short
+// date format ("17. 12. 2027"), as the pages are Slovak, whatever locale the server runs in.
+Today TodayOfRequest(const ChartRequest& request);
 
 }  // namespace numchart

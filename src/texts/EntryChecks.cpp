@@ -1,12 +1,10 @@
 #include "texts/EntryChecks.h"
 
-#include <QList>
-#include <QString>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <optional>
 
+#include "records/Utf8.h"
 #include "texts/PlainName.h"
 #include "texts/TextKeys.h"
 
@@ -32,16 +30,16 @@ constexpr std::array<FieldRule, 3> kFieldRules{{
      "Text obsahuje riadiaci znak!", kMaxTextLength, true},
 }};
 
-// The code points of UTF-8, or nothing when it is not UTF-8.
-std::optional<QList<uint>> CodePoints(std::string_view utf8) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  if (decoder.hasError()) return std::nullopt;
-  return decoded.toUcs4();
+// The code points of UTF-8, or nothing when it is not UTF-8. A byte-order mark at the start
+// marks the encoding and is not part of the text.
+std::optional<std::u32string> CodePoints(std::string_view utf8) {
+  std::optional<std::u32string> codePoints = Utf8CodePoints(utf8);
+  if (codePoints && codePoints->starts_with(U'\uFEFF')) codePoints->erase(0, 1);
+  return codePoints;
 }
 
 // C0, DEL and C1: Unicode's control characters.
-bool IsControl(uint codePoint, bool takesLineBreaks) {
+bool IsControl(char32_t codePoint, bool takesLineBreaks) {
   if (takesLineBreaks && (codePoint == '\n' || codePoint == '\t')) return false;
   return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
@@ -55,16 +53,16 @@ constexpr FieldRule kHeaderLineRule{nullptr,
                                     false};
 
 void CheckText(std::string_view text, const FieldRule& rule, std::vector<std::string>& problems) {
-  const std::optional<QList<uint>> codePoints = CodePoints(text);
+  const std::optional<std::u32string> codePoints = CodePoints(text);
   if (!codePoints) {
     problems.emplace_back(rule.notUtf8);
     return;
   }
-  if (static_cast<std::size_t>(codePoints->size()) > rule.maxLength) {
+  if (codePoints->size() > rule.maxLength) {
     problems.emplace_back(rule.tooLong);
   }
   if (std::any_of(codePoints->begin(), codePoints->end(),
-                  [&](uint c) { return IsControl(c, rule.takesLineBreaks); })) {
+                  [&](char32_t c) { return IsControl(c, rule.takesLineBreaks); })) {
     problems.emplace_back(rule.control);
   }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "offscreen/LocaleToday.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
 #include "output/ChartJson.h"
@@ -43,7 +44,7 @@ std::optional<ChartDocument> DocumentOfPerson(const FieldTexts& texts, const Tod
 std::optional<ComparedCharts> ComparePersons(const ComparisonInput& input, const QImage& background,
                                              const TextLibrary& library,
                                              const MessageSink& showMessage) {
-  const Today today = TodayFrom(input.day);
+  const Today today = TodayInLocale(input.day);
   std::array<std::optional<ChartDocument>, 2> documents;
   for (std::size_t person = 0; person < documents.size(); ++person) {
     FieldTexts texts = input.persons[person];

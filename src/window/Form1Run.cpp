@@ -11,6 +11,7 @@
 #include <exception>
 #include <variant>
 
+#include "offscreen/LocaleToday.h"
 #include "painting/QImageCanvas.h"
 #include "painting/ScreenChart.h"
 #include "records/Windows1250.h"
@@ -86,7 +87,7 @@ void Form1::RunChart() {
     return;
   }
   const RunFields& runFields = std::get<RunFields>(fields);
-  const Today today = TodayOfChart(QDate::currentDate(), runFields.forecastYear);
+  const Today today = TodayOfChart(TodayInLocale(QDate::currentDate()), runFields.forecastYear);
   const RunSettings settings{directory, today.year, today.stamp, today.iso};
   const RunResult result = PerformRun(context_, runFields, settings, *this);
   // A run refused before drawing draws nothing.

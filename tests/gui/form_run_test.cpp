@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "FormFixture.h"
+#include "offscreen/LocaleToday.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"
 #include "records/Windows1250.h"
@@ -54,7 +55,7 @@ RunFields InCodePage(const PersonTexts& person) {
 QImage PaintReference(const PersonTexts& person) {
   const fs::path directory = fs::current_path() / "reference";
   fs::create_directories(directory);
-  const Today today = TodayFrom(QDate::currentDate());
+  const Today today = TodayInLocale(QDate::currentDate());
   RunContext context;
   ReferenceChart chart;
   PerformRun(context, InCodePage(person), {directory, today.year, today.stamp, ""}, chart);

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "offscreen/LocaleToday.h"
 #include "painting/Background.h"
 #include "painting/QImageCanvas.h"
 #include "run/Run.h"
@@ -62,7 +63,7 @@ Expected ReferenceChart(const std::array<const char*, 7>& person, const QDir& pr
   for (std::string* name : {&fields.fullName, &fields.birthSurname, &fields.place}) {
     for (char& c : *name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  const numchart::Today today = numchart::TodayFrom(QDate::currentDate());
+  const numchart::Today today = numchart::TodayInLocale(QDate::currentDate());
   numchart::RunContext context;
   PictureFrontEnd frontEnd;
   const numchart::RunResult result =

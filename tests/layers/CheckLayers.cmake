@@ -1,5 +1,9 @@
-# Fails when a library includes a header of a layer above it, or when a Qt-free layer
-# includes Qt. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+# Fails when a library includes a header of a layer above it, or when a Qt-free layer includes
+# a Qt header or links Qt. Run as:
+#   cmake -DSOURCE_DIR=<src> -DLINKS_FILE=<links.cmake> -P CheckLayers.cmake
+# where the links file (CMakeLists.txt beside this one writes it) sets link_folders to the folders
+# of src/ with targets, and for each targets_<folder> to its targets and links_<folder> to what
+# they link.
 cmake_minimum_required(VERSION 3.25)
 
 # The allowed arrows, written down once: each folder of src/ and the folders it may include.
@@ -21,8 +25,13 @@ set(layers_cli records numerology Cina chart painting run texts comparison
   output offscreen register cli)
 set(layers_server records numerology Cina chart painting run texts comparison
   output offscreen server)
-# The calculation and the walk over the stream stay free of Qt.
-set(qt_free_layers records numerology Cina chart)
+# Everything below the front ends but painting and output stays free of Qt: it runs in a browser
+# too.
+set(qt_free_layers records numerology Cina chart run texts comparison document)
+
+if(NOT DEFINED SOURCE_DIR OR NOT DEFINED LINKS_FILE)
+  message(FATAL_ERROR "Run as: cmake -DSOURCE_DIR=<src> -DLINKS_FILE=<links.cmake> -P ${CMAKE_CURRENT_LIST_FILE}")
+endif()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")
@@ -38,15 +47,39 @@ foreach(source IN LISTS sources)
       if(NOT CMAKE_MATCH_1 IN_LIST layers_${layer})
         list(APPEND violations "${source}: ${line} (${layer} may not use ${CMAKE_MATCH_1})")
       endif()
-    elseif(line MATCHES "^#include <Q" AND layer IN_LIST qt_free_layers)
+    elseif(line MATCHES "^#include <(Q|q[a-z0-9_]*\\.h>)" AND layer IN_LIST qt_free_layers)
       list(APPEND violations "${source}: ${line} (${layer} is free of Qt)")
     endif()
   endforeach()
 endforeach()
 
+# What the targets of a Qt-free folder link: no Qt, and of this project's libraries only those of
+# other Qt-free folders, so that nothing brings Qt in from further down.
+include("${LINKS_FILE}")
+set(qt_using_targets "")
+foreach(folder IN LISTS link_folders)
+  if(NOT folder IN_LIST qt_free_layers)
+    list(APPEND qt_using_targets ${targets_${folder}})
+  endif()
+endforeach()
+foreach(layer IN LISTS qt_free_layers)
+  foreach(library IN LISTS links_${layer})
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+    if(library MATCHES "(^|::|/|-l|lib)Qt[0-9]*(::|[A-Z])")
+      list(APPEND violations "${layer} links ${library} (${layer} is free of Qt)")
+    elseif(library IN_LIST qt_using_targets)
+      list(APPEND violations "${layer} links ${library}, a library that may use Qt")
+    endif()
+  endforeach()
+endforeach()
+
 if(violations)
+  list(REMOVE_DUPLICATES violations)
+  list(LENGTH violations count)
   list(JOIN violations "\n" report)
-  message(FATAL_ERROR "Includes against the layers:\n${report}")
+  message(NOTICE "${report}")
+  message(FATAL_ERROR "${count} includes and links against the layers")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} files keep to the layers")
+list(JOIN qt_free_layers ", " qt_free)
+message(STATUS "${count} files keep to the layers; ${qt_free} include and link no Qt")

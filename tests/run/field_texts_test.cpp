@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDate>
+#include <chrono>
 
 #include "run/FieldErrors.h"
 #include "run/FieldTexts.h"
@@ -64,21 +64,71 @@ TEST(FieldTextsTest, ACharacterOutsideWindows1250IsRefusedByName) {
   }
 }
 
-TEST(TodayOfChartTest, TheYearOfTheChartReplacesTheYearOfTheDay) {
+using std::chrono::year_month_day;
+
+// A front end's format as the tests read it back: day, month and year with dots.
+std::string Dotted(year_month_day day) {
+  return std::to_string(static_cast<unsigned>(day.day())) + ". " +
+         std::to_string(static_cast<unsigned>(day.month())) + ". " +
+         std::to_string(static_cast<int>(day.year()));
+}
+
+// The stamp is what the front end writes, in windows-1250; what windows-1250 cannot hold gives
+// way to the day's digits.
+TEST(TodayTest, TheStampIsTheFrontEndsFormatInWindows1250) {
+  const year_month_day day{std::chrono::year(2025), std::chrono::March, std::chrono::day(7)};
   const struct {
-    QDate day;
-    const char* year;
-    const char* iso;
+    const char* written;
+    const char* stamp;
   } cases[] = {
-      {QDate(2025, 3, 7), "", "2025-03-07"},       {QDate(2025, 3, 7), "2031", "2031-03-07"},
-      {QDate(2024, 2, 29), "2031", "2031-02-28"},  {QDate(2024, 2, 29), "2028", "2028-02-29"},
-      {QDate(2023, 12, 31), "1900", "1900-12-31"},
+      {"7. 3. 2025", "7. 3. 2025"},
+      {"piatok 7. marca 2025 \xE2\x80\x93 \xC5\xA0", "piatok 7. marca 2025 \x96 \x8A"},
+      {"2025\xE5\xB9\xB4"
+       "3\xE6\x9C\x88"
+       "7\xE6\x97\xA5",
+       "2025-03-07"},
   };
   for (const auto& c : cases) {
-    const Today today = TodayOfChart(c.day, c.year);
-    EXPECT_EQ(today.iso, c.iso) << c.year;
-    EXPECT_EQ(today.year, today.date.year());
+    const Today today = TodayFrom(day, [&c](year_month_day) { return std::string(c.written); });
+    EXPECT_EQ(today.stamp, c.stamp) << c.written;
+    EXPECT_EQ(today.iso, "2025-03-07");
+    EXPECT_EQ(today.year, 2025);
   }
+}
+
+TEST(TodayOfChartTest, TheYearOfTheChartReplacesTheYearOfTheDay) {
+  using std::chrono::day;
+  using std::chrono::year;
+  const struct {
+    year_month_day day;
+    const char* year;
+    year_month_day chartDay;
+  } cases[] = {
+      {{year(2025), std::chrono::March, day(7)}, "", {year(2025), std::chrono::March, day(7)}},
+      {{year(2025), std::chrono::March, day(7)}, "2031", {year(2031), std::chrono::March, day(7)}},
+      {{year(2024), std::chrono::February, day(29)},
+       "2031",
+       {year(2031), std::chrono::February, day(28)}},
+      {{year(2024), std::chrono::February, day(29)},
+       "2028",
+       {year(2028), std::chrono::February, day(29)}},
+      {{year(2023), std::chrono::December, day(31)},
+       "1900",
+       {year(1900), std::chrono::December, day(31)}},
+      // Refused by the field checks before anything is drawn: the day stays.
+      {{year(2025), std::chrono::March, day(7)},
+       "99999999999",
+       {year(2025), std::chrono::March, day(7)}},
+  };
+  for (const auto& c : cases) {
+    const Today today = TodayOfChart(TodayFrom(c.day, Dotted), c.year);
+    EXPECT_EQ(today.date, c.chartDay) << c.year;
+    EXPECT_EQ(today.year, static_cast<int>(c.chartDay.year())) << c.year;
+    EXPECT_EQ(today.stamp, Dotted(c.chartDay)) << c.year;
+  }
+  const Today chartDay =
+      TodayOfChart(TodayFrom({year(2024), std::chrono::February, day(29)}, Dotted), "2031");
+  EXPECT_EQ(chartDay.iso, "2031-02-28");
 }
 
 }  // namespace

@@ -169,6 +169,33 @@ TEST(EntryChecks, RefusesWhatIsNotUtf8) {
   EXPECT_EQ(EntryProblems({"karma", "34", "Nadpis", "Ok\n\tdalej"}), Problems{});
 }
 
+// A line is measured in code points whatever their bytes, a byte-order mark at its start not
+// counted; Unicode's control characters are C0, DEL and C1, nothing else.
+TEST(EntryChecks, CountsCodePointsAndFindsControlCharacters) {
+  const Problems tooLong{"Riadok hlavicky je dlhsi ako 100 znakov!"};
+  const Problems control{"Riadok hlavicky obsahuje riadiaci znak!"};
+  const Problems notUtf8{"Riadok hlavicky nie je v kodovani UTF-8!"};
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string line;
+    Problems problems;
+  } cases[] = {
+      {"100 letters of two bytes", Repeated("ľ", 100), {}},
+      {"101 letters of two bytes", Repeated("ľ", 101), tooLong},
+      {"100 characters of four bytes", Repeated("🙂", 100), {}},
+      {"a byte-order mark before 100 letters", byteOrderMark + Repeated("a", 100), {}},
+      {"a byte-order mark inside 100 letters", "a" + byteOrderMark + Repeated("a", 99), tooLong},
+      {"DEL", "a\x7F", control},
+      {"a C1 control", "a\xC2\x85", control},
+      {"a tab", "a\tb", control},
+      {"no-break space and a noncharacter", "a\xC2\xA0\xEF\xBF\xBE", {}},
+      {"a sequence cut off by the end", Repeated("a", 200) + "\xE2\x82", notUtf8},
+      {"an overlong slash", "\xC0\xAF", notUtf8},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HeaderLineProblems(c.line), c.problems) << c.what;
+}
+
 TEST(TextsFile, WritesWhatItReadsInTheKeysOrderAndReadsWhatItWrites) {
   const std::vector<TextEntry> entries{
       {"forecast_yearly_vibration", "1", "", "Rok začiatkov."},
