@@ -51,7 +51,7 @@ bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report) {
 }
 
 QByteArray ClientReportPdf(const ClientReport& report, const QPageLayout& layout, int resolution) {
-  return PdfDocument(ChartTitleLine(report.calls), layout, resolution,
+  return PdfDocument(QString::fromStdString(ChartTitleLine(report.calls)), layout, resolution,
                      [&](QPdfWriter& writer) { return PaintClientReport(writer, report); })
       .value_or(QByteArray());
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "records/MarkupText.h"
+
 namespace numchart {
 namespace {
 
@@ -38,7 +40,9 @@ void PaintLine(QPainter& painter, const QRectF& rect, const QString& text,
   painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
-QString SvgTitle(const QString& title) { return title.toHtmlEscaped(); }
+QString SvgTitle(const QString& title) {
+  return QString::fromStdString(MarkupEscaped(title.toStdString()));
+}
 
 double PaintSheetTable(QPainter& painter, QPointF topLeft, const SheetTable& table,
                        double rowHeight) {

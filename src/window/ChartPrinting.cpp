@@ -44,7 +44,7 @@ std::optional<QString> PrintChart(ChartCalls calls) {
       [calls](const QPageLayout& layout, int resolution) {
         return PrintedChartPdf(calls, layout, resolution);
       },
-      ChartTitleLine(calls));
+      QString::fromStdString(ChartTitleLine(calls)));
 }
 
 std::optional<QString> PrintReport(const ClientReport& report) {
@@ -54,7 +54,7 @@ std::optional<QString> PrintReport(const ClientReport& report) {
         if (bytes.isEmpty()) return std::nullopt;
         return bytes;
       },
-      ChartTitleLine(report.calls));
+      QString::fromStdString(ChartTitleLine(report.calls)));
 }
 
 std::optional<QString> PrintComparison(const ComparedCharts& charts) {

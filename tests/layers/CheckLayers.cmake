@@ -8,21 +8,22 @@ set(layers_numerology records numerology)
 set(layers_Cina records Cina)
 set(layers_chart records numerology Cina chart)
 set(layers_painting records numerology Cina chart painting)
+set(layers_svg records numerology Cina chart svg)
 set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
 set(layers_comparison records numerology Cina chart texts comparison)
-set(layers_output records numerology Cina chart painting run texts comparison output)
-set(layers_offscreen records numerology Cina chart painting run texts comparison output offscreen)
-set(layers_register records numerology Cina chart painting run texts comparison output register)
+set(layers_output records numerology Cina chart painting svg run texts comparison output)
+set(layers_offscreen records numerology Cina chart painting svg run texts comparison output offscreen)
+set(layers_register records numerology Cina chart painting svg run texts comparison output register)
 # The front ends stand side by side: none includes another.
-set(layers_window records numerology Cina chart painting run texts comparison
+set(layers_window records numerology Cina chart painting svg run texts comparison
   output offscreen register window)
-set(layers_cli records numerology Cina chart painting run texts comparison
+set(layers_cli records numerology Cina chart painting svg run texts comparison
   output offscreen register cli)
-set(layers_server records numerology Cina chart painting run texts comparison
+set(layers_server records numerology Cina chart painting svg run texts comparison
   output offscreen server)
 # The calculation and the walk over the stream stay free of Qt.
-set(qt_free_layers records numerology Cina chart)
+set(qt_free_layers records numerology Cina chart svg)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "painting/BitmapFont.h"
+#include "chart/BitmapFont.h"
 #include "painting/PixelFill.h"
 
 namespace numchart {
