@@ -7,9 +7,9 @@
 #include "chart/ChartValues.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "output/ChartPdf.h"
-#include "output/ClientReport.h"
 #include "painting/Background.h"
 #include "records/Windows1250.h"
+#include "report/ClientReport.h"
 #include "svg/ChartSvg.h"
 #include "texts/ShippedTexts.h"
 

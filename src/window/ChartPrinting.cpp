@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "output/ChartPdf.h"
-#include "output/ComparisonSheets.h"
 #include "output/PdfDocument.h"
+#include "report/ComparisonSheets.h"
 #include "window/PrintQueue.h"
 
 namespace numchart {

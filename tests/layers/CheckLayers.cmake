@@ -13,15 +13,16 @@ set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
 set(layers_comparison records numerology Cina chart texts comparison)
 set(layers_output records numerology Cina chart painting svg run texts comparison output)
+set(layers_report records numerology Cina chart painting svg run texts comparison output report)
 set(layers_offscreen records numerology Cina chart painting svg run texts comparison output offscreen)
 set(layers_register records numerology Cina chart painting svg run texts comparison output register)
 # The front ends stand side by side: none includes another.
 set(layers_window records numerology Cina chart painting svg run texts comparison
-  output offscreen register window)
+  output report offscreen register window)
 set(layers_cli records numerology Cina chart painting svg run texts comparison
-  output offscreen register cli)
+  output report offscreen register cli)
 set(layers_server records numerology Cina chart painting svg run texts comparison
-  output offscreen server)
+  output report offscreen server)
 # The calculation and the walk over the stream stay free of Qt.
 set(qt_free_layers records numerology Cina chart svg)
 

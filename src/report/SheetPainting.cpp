@@ -1,4 +1,4 @@
-#include "output/SheetPainting.h"
+#include "report/SheetPainting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
