@@ -7,9 +7,10 @@
 #include "chart/ChartValues.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "output/ChartPdf.h"
-#include "output/ClientReport.h"
 #include "painting/Background.h"
 #include "records/Windows1250.h"
+#include "report/ClientReport.h"
+#include "svg/ChartSvg.h"
 #include "texts/ShippedTexts.h"
 
 namespace numchart::bench {
@@ -44,6 +45,13 @@ void BM_ChartPdf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChartPdf)->Unit(benchmark::kMillisecond);
+
+// The same chart as the one SVG writer draws it, without Qt.
+void BM_ChartSvg(benchmark::State& state) {
+  const RecordedChart chart;
+  for (auto _ : state) benchmark::DoNotOptimize(ChartSvg(chart.frontEnd.Calls()).data());
+}
+BENCHMARK(BM_ChartSvg)->Unit(benchmark::kMicrosecond);
 
 // The client report of the same chart with the shipped texts: finding its texts, laying
 // them out and writing every page. Goal: at most 3 times BM_ChartPdf.

@@ -27,7 +27,7 @@ file(WRITE "${OUTPUT}.tmp" "// Generated at build time from ${FONT_GZ}; do not e
 #include <cstdint>
 #include <span>
 
-#include \"painting/BitmapFont.h\"
+#include \"chart/BitmapFont.h\"
 
 namespace numchart {
 namespace {

@@ -10,6 +10,9 @@ namespace numchart {
 // captions, lines and grids of the background, and the texts that the walk writes over
 // them. Each row says which record (or which values) its text comes from.
 
+inline constexpr int kChartWidth = 640;
+inline constexpr int kChartHeight = 480;
+
 struct ChartPoint {
   int x = 0;
   int y = 0;

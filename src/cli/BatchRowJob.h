@@ -10,7 +10,7 @@
 #include "cli/BatchTable.h"
 #include "output/ChartFileWriter.h"
 #include "output/ChartJson.h"
-#include "output/ClientReport.h"
+#include "report/ClientReport.h"
 #include "run/Today.h"
 #include "texts/TextLibrary.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "output/ClientReport.h"
+#include "report/ClientReport.h"
 
 namespace numchart {
 

@@ -7,10 +7,10 @@
 
 #include "cli/CliErrors.h"
 #include "output/ChartJson.h"
-#include "output/ClientReport.h"
 #include "output/StreamWriting.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"
+#include "report/ClientReport.h"
 
 namespace numchart {
 

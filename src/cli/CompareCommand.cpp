@@ -18,9 +18,9 @@
 #include "offscreen/OffscreenRun.h"
 #include "offscreen/QtStart.h"
 #include "output/ComparedCharts.h"
-#include "output/ComparisonSheets.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
+#include "report/ComparisonSheets.h"
 #include "run/FieldTexts.h"
 
 namespace numchart {

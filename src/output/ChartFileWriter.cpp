@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "output/ChartPdf.h"
-#include "output/ChartSvg.h"
 #include "output/JpegWriter.h"
 #include "output/PngWriter.h"
 #include "output/WholeFileWriter.h"
+#include "svg/ChartSvg.h"
 
 namespace numchart {
 namespace {
@@ -59,7 +59,7 @@ QByteArray ChartBytes(const ChartDrawing& chart, ChartFormat format) {
     case ChartFormat::kPdf:
       return ChartPdf(chart.calls, chart.challenges, chart.forecast);
     case ChartFormat::kSvg:
-      return ChartSvg(chart.calls);
+      return QByteArray::fromStdString(ChartSvg(chart.calls));
   }
   return {};
 }

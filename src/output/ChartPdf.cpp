@@ -48,13 +48,14 @@ void DrawTextsUnderChart(QPainter& painter, const QRect& chartRect, const std::s
 std::optional<QByteArray> PrintedChartPdf(ChartCalls calls, const QPageLayout& layout,
                                           int resolution, const std::string& challenges,
                                           std::span<const ForecastYear> forecast) {
-  return PdfDocument(ChartTitleLine(calls), layout, resolution, [&](QPdfWriter& writer) {
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    const QRect chartRect = PaintChartPage(painter, writer, calls);
-    DrawTextsUnderChart(painter, chartRect, challenges, forecast);
-    return painter.end();
-  });
+  return PdfDocument(QString::fromStdString(ChartTitleLine(calls)), layout, resolution,
+                     [&](QPdfWriter& writer) {
+                       QPainter painter;
+                       if (!painter.begin(&writer)) return false;
+                       const QRect chartRect = PaintChartPage(painter, writer, calls);
+                       DrawTextsUnderChart(painter, chartRect, challenges, forecast);
+                       return painter.end();
+                     });
 }
 
 QByteArray ChartPdf(ChartCalls calls, const std::string& challenges,

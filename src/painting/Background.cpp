@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "painting/BackgroundShapes.h"
+#include "chart/BackgroundShapes.h"
 #include "painting/PixelFill.h"
 
 namespace numchart {

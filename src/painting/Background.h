@@ -2,10 +2,9 @@
 
 #include <QImage>
 
-namespace numchart {
+#include "chart/ChartLayout.h"
 
-inline constexpr int kChartWidth = 640;
-inline constexpr int kChartHeight = 480;
+namespace numchart {
 
 // The picture behind every chart, drawn once at start-up: the captions, the rule under the
 // title, the pinnacle triangle, the yin-yang and the four digit grids, pure black on white.

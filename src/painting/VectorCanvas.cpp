@@ -1,7 +1,5 @@
 #include "painting/VectorCanvas.h"
 
-#include <QFontMetrics>
-#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -27,20 +25,9 @@ QFont OutlineFont() {
 
 }  // namespace
 
-const TextCell& PictureTextCell() {
-  static const TextCell cell = [] {
-    const QImage picture(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(ChartFont(), &picture);
-    return TextCell{metrics.ascent(), metrics.height()};
-  }();
-  return cell;
-}
-
 VectorCanvas::VectorCanvas(QPainter& painter)
     : painter_(painter),
       font_(OutlineFont()),
-      ascent_(PictureTextCell().ascent),
-      cellHeight_(PictureTextCell().height),
       fontColor_(ToQColor(kBlack)),
       brushColor_(ToQColor(kWhite)) {}
 
@@ -48,13 +35,13 @@ void VectorCanvas::SetFontColor(Color color) { fontColor_ = ToQColor(color); }
 
 void VectorCanvas::TextOut(int x, int y, std::string_view text) {
   const QString characters = QString::fromStdString(Windows1250ToUtf8(text));
-  painter_.fillRect(QRectF(x, y, TextWidth(text), cellHeight_), ToQColor(kWhite));
+  painter_.fillRect(QRectF(x, y, TextWidth(text), kTextCell.height), ToQColor(kWhite));
   painter_.setFont(font_);
   painter_.setPen(fontColor_);
   // One windows-1250 byte is one character of the Basic Multilingual Plane.
   for (qsizetype i = 0; i < characters.size(); ++i) {
     if (characters[i] == QLatin1Char(' ')) continue;  // the white cell is all of a blank
-    const QPointF baseline(x + static_cast<double>(i * kCellWidth), y + ascent_);
+    const QPointF baseline(x + static_cast<double>(i * kCellWidth), y + kTextCell.ascent);
     painter_.drawText(baseline, QString(characters[i]));
   }
 }

@@ -5,18 +5,11 @@
 #include <string_view>
 
 #include "chart/Canvas.h"
+#include "chart/TextCell.h"
 
 class QPainter;
 
 namespace numchart {
-
-// The cell of the picture's text, measured once as the picture measures it: the baseline
-// lies `ascent` below the cell's top.
-struct TextCell {
-  int ascent;
-  int height;
-};
-const TextCell& PictureTextCell();
 
 // The chart's canvas drawn as vectors through a painter already set to chart coordinates
 // (640 x 480) on any paint device: a printer, a PDF or an SVG. Texts keep the picture's
@@ -24,7 +17,7 @@ const TextCell& PictureTextCell();
 // whatever the outline font's own advance, over a white rectangle the size of the cells.
 class VectorCanvas : public Canvas {
  public:
-  static constexpr int kCellWidth = 7;
+  static constexpr int kCellWidth = kTextCell.width;
 
   explicit VectorCanvas(QPainter& painter);
 
@@ -38,8 +31,6 @@ class VectorCanvas : public Canvas {
  private:
   QPainter& painter_;
   QFont font_;
-  int ascent_;      // of the picture's text: the baseline lies this far below the cell's top
-  int cellHeight_;  // of the picture's text
   QColor fontColor_;
   QColor brushColor_;
 };

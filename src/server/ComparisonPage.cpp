@@ -1,7 +1,7 @@
 #include "server/ComparisonPage.h"
 
 #include "comparison/CombinedGrid.h"
-#include "output/ComparisonSheets.h"
+#include "report/GridDrawing.h"
 #include "server/ComparisonHtml.h"
 #include "server/GridTable.h"
 #include "server/HtmlPage.h"

@@ -1,6 +1,6 @@
 #include "server/HtmlPage.h"
 
-#include <QString>
+#include "records/MarkupText.h"
 
 namespace numchart {
 
@@ -21,10 +21,6 @@ std::string MessagesHtml(const std::vector<std::string>& messages) {
   return html + "</div>\n";
 }
 
-std::string HtmlEscaped(std::string_view text) {
-  const QString escaped =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
-  return escaped.toStdString();
-}
+std::string HtmlEscaped(std::string_view text) { return MarkupEscaped(text); }
 
 }  // namespace numchart

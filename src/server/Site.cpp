@@ -5,9 +5,9 @@
 #include <array>
 
 #include "output/ChartJson.h"
-#include "output/ClientReport.h"
 #include "output/ComparedCharts.h"
-#include "output/ComparisonSheets.h"
+#include "report/ClientReport.h"
+#include "report/ComparisonSheets.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
 #include "server/ComparisonPage.h"

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "output/ChartPdf.h"
-#include "output/ComparisonSheets.h"
 #include "output/PdfDocument.h"
+#include "report/ComparisonSheets.h"
 #include "window/PrintQueue.h"
 
 namespace numchart {
@@ -44,7 +44,7 @@ std::optional<QString> PrintChart(ChartCalls calls) {
       [calls](const QPageLayout& layout, int resolution) {
         return PrintedChartPdf(calls, layout, resolution);
       },
-      ChartTitleLine(calls));
+      QString::fromStdString(ChartTitleLine(calls)));
 }
 
 std::optional<QString> PrintReport(const ClientReport& report) {
@@ -54,7 +54,7 @@ std::optional<QString> PrintReport(const ClientReport& report) {
         if (bytes.isEmpty()) return std::nullopt;
         return bytes;
       },
-      ChartTitleLine(report.calls));
+      QString::fromStdString(ChartTitleLine(report.calls)));
 }
 
 std::optional<QString> PrintComparison(const ComparedCharts& charts) {

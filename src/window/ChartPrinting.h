@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "output/ClientReport.h"
 #include "output/ComparedCharts.h"
 #include "painting/VectorChart.h"
+#include "report/ClientReport.h"
 
 namespace numchart {
 

@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "chart/ChartLayout.h"
-#include "output/ComparisonSheets.h"
 #include "output/WholeFileWriter.h"
+#include "report/ComparisonSheets.h"
 #include "texts/TextKeys.h"
 #include "window/ChartPrinting.h"
 #include "window/FileDialog.h"

@@ -6,11 +6,11 @@
 #include <exception>
 #include <filesystem>
 
-#include "output/ClientReport.h"
 #include "output/WholeFileWriter.h"
 #include "register/PersonRegister.h"
 #include "register/RegisterError.h"
 #include "register/RegisterLocation.h"
+#include "report/ClientReport.h"
 #include "texts/ShippedTexts.h"
 #include "texts/TextLibrary.h"
 #include "window/ChartPrinting.h"

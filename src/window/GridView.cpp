@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "output/ComparisonSheets.h"
+#include "report/GridDrawing.h"
 
 namespace numchart {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/ClientReport.h"
+#include "report/ClientReport.h"
 #include "texts/TextLibrary.h"
 #include "texts/TextSet.h"
 

@@ -12,22 +12,24 @@ set(layers_numerology records numerology)
 set(layers_Cina records Cina)
 set(layers_chart records numerology Cina chart)
 set(layers_painting records numerology Cina chart painting)
+set(layers_svg records numerology Cina chart svg)
 set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
 set(layers_comparison records numerology Cina chart texts comparison)
-set(layers_output records numerology Cina chart painting run texts comparison output)
-set(layers_offscreen records numerology Cina chart painting run texts comparison output offscreen)
-set(layers_register records numerology Cina chart painting run texts comparison output register)
+set(layers_output records numerology Cina chart painting svg run texts comparison output)
+set(layers_report records numerology Cina chart painting svg run texts comparison output report)
+set(layers_offscreen records numerology Cina chart painting svg run texts comparison output offscreen)
+set(layers_register records numerology Cina chart painting svg run texts comparison output register)
 # The front ends stand side by side: none includes another.
-set(layers_window records numerology Cina chart painting run texts comparison
-  output offscreen register window)
-set(layers_cli records numerology Cina chart painting run texts comparison
-  output offscreen register cli)
-set(layers_server records numerology Cina chart painting run texts comparison
-  output offscreen server)
-# Everything below the front ends but painting and output stays free of Qt: it runs in a browser
-# too.
-set(qt_free_layers records numerology Cina chart run texts comparison document)
+set(layers_window records numerology Cina chart painting svg run texts comparison
+  output report offscreen register window)
+set(layers_cli records numerology Cina chart painting svg run texts comparison
+  output report offscreen register cli)
+set(layers_server records numerology Cina chart painting svg run texts comparison
+  output report offscreen server)
+# Everything below the front ends but painting, output and report stays free of Qt: it runs in
+# a browser too.
+set(qt_free_layers records numerology Cina chart svg run texts comparison document)
 
 if(NOT DEFINED SOURCE_DIR OR NOT DEFINED LINKS_FILE)
   message(FATAL_ERROR "Run as: cmake -DSOURCE_DIR=<src> -DLINKS_FILE=<links.cmake> -P ${CMAKE_CURRENT_LIST_FILE}")

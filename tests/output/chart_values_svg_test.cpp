@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "chart/ChartValues.h"
-#include "output/ChartSvg.h"
 #include "run/Run.h"
 #include "support/RecordingFrontEnd.h"
+#include "svg/ChartSvg.h"
 
 // Every text an SVG chart shows is among the chart's values, and every value is shown: the
 // table of the values' places and the drawing can never part, whatever the input.
@@ -152,7 +152,8 @@ TEST(ChartValuesSvgTest, TheSvgShowsExactlyTheValues) {
     ASSERT_FALSE(result.refused);
     const auto& calls = frontEnd.canvas.Calls();
     const ChartValues values = ValuesOfChart(calls, result.label);
-    EXPECT_EQ(Counted(SvgTexts(SvgCharacters(ChartSvg(calls)))), Counted(ShownValues(values)))
+    EXPECT_EQ(Counted(SvgTexts(SvgCharacters(QByteArray::fromStdString(ChartSvg(calls))))),
+              Counted(ShownValues(values)))
         << fields.day << "." << fields.month << "." << fields.year << " " << fields.fullName << " ("
         << fields.birthSurname << ") " << fields.hour << " " << fields.place;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/TextCell.h"
 #include "painting/ChartFont.h"
 #include "painting/QImageCanvas.h"
 
@@ -41,6 +42,18 @@ TEST(ChartFontTest, IsLiberationMonoBoldSevenPixelsACharacter) {
   EXPECT_EQ(info.family(), QStringLiteral("Liberation Mono"));
   EXPECT_TRUE(info.bold());
   EXPECT_EQ(QFontMetrics(font).horizontalAdvance(QStringLiteral("0123456789")), 70);
+}
+
+// The SVG and the vector canvas place texts by the cell measured once; the picture's font
+// must still measure so, or the vectors and the picture part.
+TEST(ChartFontTest, MeasuresAsTheChartsTextCell) {
+  const QImage picture(1, 1, QImage::Format_RGB32);
+  const QFontMetrics metrics(ChartFont(), &picture);
+  EXPECT_EQ(metrics.ascent(), kTextCell.ascent);
+  EXPECT_EQ(metrics.height(), kTextCell.height);
+  for (const QString& text : {QStringLiteral("M"), QStringLiteral("i"), QStringLiteral("\u0160")}) {
+    EXPECT_EQ(metrics.horizontalAdvance(text), kTextCell.width) << text.toStdString();
+  }
 }
 
 TEST(QImageCanvasTest, TextWidthIsSevenPixelsPerWindows1250Character) {

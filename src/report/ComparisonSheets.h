@@ -7,8 +7,8 @@
 
 #include "chart/ChartValues.h"
 #include "output/ChartFileWriter.h"
-#include "output/ClientReport.h"
 #include "output/ComparedCharts.h"
+#include "report/ReportPages.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -44,13 +44,5 @@ QByteArray ComparisonReportPdf(const ComparedCharts& charts, const ReportHeader&
 // the picture (PNG or JPEG, at twice the logical size) with the sheets one under the other.
 // Throws JpegError when libjpeg refuses the picture.
 QByteArray ComparisonBytes(const ComparedCharts& charts, ChartFormat format);
-
-// One grid as the chart draws it, scaled into the target with its shape kept: its title,
-// the marks of each digit in their cell (the red ones red), and its column, row and diagonal
-// sums when it has them.
-void PaintGridWithSums(QPainter& painter, const QRectF& target, const GridValues& grid);
-
-// One grid with its sums (the combined grid on a web page) as a small SVG drawing.
-QByteArray GridSvg(const GridValues& grid);
 
 }  // namespace numchart

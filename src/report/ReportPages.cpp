@@ -1,4 +1,4 @@
-#include "output/ReportPages.h"
+#include "report/ReportPages.h"
 
 #include <QFontMetrics>
 #include <QMarginsF>
@@ -7,8 +7,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <memory>
 
-#include "output/ReportFonts.h"
+#include "report/ReportDocument.h"
+#include "report/ReportFonts.h"
 
 namespace numchart {
 namespace {
@@ -21,7 +23,12 @@ int DevicePixels(double millimetres, const QPaintDevice& device) {
   return qRound(millimetres / 25.4 * device.logicalDpiY());
 }
 
-}  // namespace
+// The printable area of the device after setting the report's margins, in the painter's
+// coordinates, split into the body and the footer band.
+struct PageAreas {
+  QRect body;
+  QRect footer;
+};
 
 PageAreas SetReportMargins(QPagedPaintDevice& device) {
   const QMarginsF margins(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
@@ -34,6 +41,8 @@ PageAreas SetReportMargins(QPagedPaintDevice& device) {
           QRect(0, printable.bottom() + 1 - footer, printable.width(), footer)};
 }
 
+// The practitioner's lines from the top of the body down, each cut to the body's width;
+// where the next part starts, an empty line below them.
 int PaintReportHeader(QPainter& painter, const QRect& body, std::span<const std::string> lines) {
   if (lines.empty()) return body.top();
   const QFont font = ReportFont(ReportFace::kSmall);
@@ -50,9 +59,9 @@ int PaintReportHeader(QPainter& painter, const QRect& body, std::span<const std:
   return top + metrics.lineSpacing();
 }
 
-// Line by line, each line the layout put on the page (the layout puts every line wholly on
-// one page). QTextLayout::draw would also paint, clipped away but present in the PDF's text,
-// the line above its clip.
+// The document's page, numbered from 0, into the body: line by line, each line the layout put on
+// the page (the layout puts every line wholly on one page). QTextLayout::draw would also paint,
+// clipped away but present in the PDF's text, the line above its clip.
 void PaintDocumentPage(QPainter& painter, QTextDocument& document, const QRect& body, int page) {
   const double pageTop = page * document.pageSize().height();
   const double pageBottom = pageTop + document.pageSize().height();
@@ -73,6 +82,31 @@ void PaintPageNumber(QPainter& painter, const QRect& footer, int page, int pages
   painter.setPen(Qt::black);
   painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
                    QStringLiteral("strana %1 z %2").arg(page).arg(pages));
+}
+
+}  // namespace
+
+bool PaintReportPages(QPagedPaintDevice& device, const ReportContent& content) {
+  const PageAreas areas = SetReportMargins(device);
+  std::unique_ptr<QTextDocument> texts;
+  if (!content.interpretations.empty()) {
+    texts = InterpretationsDocument(content.interpretations, device, areas.body.size());
+  }
+  const int pages = content.leadingPages + (texts ? texts->pageCount() : 0);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0 && !device.newPage()) return false;
+    QRect body = areas.body;
+    if (page == 0) body.setTop(PaintReportHeader(painter, areas.body, content.header.lines));
+    if (page < content.leadingPages) {
+      content.paintLeadingPage(painter, body, page);
+    } else {
+      PaintDocumentPage(painter, *texts, areas.body, page - content.leadingPages);
+    }
+    PaintPageNumber(painter, areas.footer, page + 1, pages);
+  }
+  return painter.end();
 }
 
 }  // namespace numchart

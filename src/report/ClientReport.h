@@ -10,19 +10,13 @@
 #include "numerology/Forecast.h"
 #include "output/ChartFileWriter.h"
 #include "painting/VectorChart.h"
+#include "report/ReportPages.h"
 #include "texts/TextLibrary.h"
 #include "texts/TextMatching.h"
 
 class QPagedPaintDevice;
 
 namespace numchart {
-
-// The practitioner's lines at the head of the report's first page (name, contact), UTF-8.
-struct ReportHeader {
-  std::vector<std::string> lines;
-};
-
-inline constexpr std::size_t kMostHeaderLines = 3;
 
 // What the client report is made of: what the chart's PDF needs, and the chart's texts.
 struct ClientReport {

@@ -9,10 +9,10 @@
 
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/ShortLivedDirectory.h"
-#include "output/ClientReport.h"
-#include "output/ReportDocument.h"
-#include "output/ReportFonts.h"
 #include "painting/Background.h"
+#include "report/ClientReport.h"
+#include "report/ReportDocument.h"
+#include "report/ReportFonts.h"
 #include "support/FileTestSupport.h"
 #include "support/PdfText.h"
 #include "support/RecordingFrontEnd.h"

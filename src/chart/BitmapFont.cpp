@@ -1,4 +1,4 @@
-#include "painting/BitmapFont.h"
+#include "chart/BitmapFont.h"
 
 #include <cstddef>
 

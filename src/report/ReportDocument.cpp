@@ -1,4 +1,4 @@
-#include "output/ReportDocument.h"
+#include "report/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "output/ReportFonts.h"
+#include "report/ReportFonts.h"
 #include "texts/TextKeys.h"
 
 namespace numchart {

@@ -1,4 +1,4 @@
-#include "output/ClientReport.h"
+#include "report/ClientReport.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -7,10 +7,8 @@
 
 #include "output/ChartPdf.h"
 #include "output/PdfDocument.h"
-#include "output/ReportDocument.h"
-#include "output/ReportFonts.h"
-#include "output/ReportPages.h"
 #include "painting/Background.h"
+#include "report/ReportPages.h"
 
 namespace numchart {
 namespace {
@@ -21,10 +19,9 @@ constexpr double kMostChartShare = 0.6;
 
 void PaintChartPage(QPainter& painter, const QRect& body, const ClientReport& report) {
   painter.setPen(Qt::black);
-  const int top = PaintReportHeader(painter, body, report.header.lines);
   const int height = std::min(body.width() * kChartHeight / kChartWidth,
-                              static_cast<int>((body.bottom() - top) * kMostChartShare));
-  const QRect chartRect(body.left(), top, height * kChartWidth / kChartHeight, height);
+                              static_cast<int>((body.bottom() - body.top()) * kMostChartShare));
+  const QRect chartRect(body.left(), body.top(), height * kChartWidth / kChartHeight, height);
   PaintVectorChart(painter, chartRect, report.calls);
   DrawTextsUnderChart(painter, chartRect, report.challenges, report.forecast);
 }
@@ -32,26 +29,15 @@ void PaintChartPage(QPainter& painter, const QRect& body, const ClientReport& re
 }  // namespace
 
 bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report) {
-  const PageAreas areas = SetReportMargins(device);
-  std::unique_ptr<QTextDocument> texts;
-  if (!report.interpretations.empty()) {
-    texts = InterpretationsDocument(report.interpretations, device, areas.body.size());
-  }
-  const int pages = 1 + (texts ? texts->pageCount() : 0);
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  PaintChartPage(painter, areas.body, report);
-  PaintPageNumber(painter, areas.footer, 1, pages);
-  for (int page = 2; page <= pages; ++page) {
-    if (!device.newPage()) return false;
-    PaintDocumentPage(painter, *texts, areas.body, page - 2);
-    PaintPageNumber(painter, areas.footer, page, pages);
-  }
-  return painter.end();
+  return PaintReportPages(device, {1,
+                                   [&report](QPainter& painter, const QRect& body, int) {
+                                     PaintChartPage(painter, body, report);
+                                   },
+                                   report.interpretations, report.header});
 }
 
 QByteArray ClientReportPdf(const ClientReport& report, const QPageLayout& layout, int resolution) {
-  return PdfDocument(ChartTitleLine(report.calls), layout, resolution,
+  return PdfDocument(QString::fromStdString(ChartTitleLine(report.calls)), layout, resolution,
                      [&](QPdfWriter& writer) { return PaintClientReport(writer, report); })
       .value_or(QByteArray());
 }

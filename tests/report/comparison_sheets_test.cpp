@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/ComparisonSheets.h"
+#include "report/GridDrawing.h"
 
 namespace numchart {
 namespace {

@@ -1,4 +1,4 @@
-#include "output/ComparisonSheets.h"
+#include "report/ComparisonSheets.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -6,16 +6,16 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <memory>
+#include <span>
 
 #include "chart/ChartLayout.h"
 #include "output/ChartPdf.h"
 #include "output/JpegWriter.h"
 #include "output/PdfDocument.h"
 #include "output/PngWriter.h"
-#include "output/ReportDocument.h"
-#include "output/ReportPages.h"
-#include "output/SheetPainting.h"
+#include "report/GridDrawing.h"
+#include "report/ReportPages.h"
+#include "report/SheetPainting.h"
 #include "texts/TextKeys.h"
 
 namespace numchart {
@@ -193,26 +193,14 @@ void PaintComparisonSheet(QPainter& painter, const QRectF& target, const Compare
 
 bool PaintComparison(QPagedPaintDevice& device, const ComparedCharts& charts, bool withPairTexts,
                      const ReportHeader& header) {
-  const PageAreas areas = SetReportMargins(device);
-  std::unique_ptr<QTextDocument> texts;
-  if (withPairTexts && !charts.comparison.interpretations.empty()) {
-    texts = InterpretationsDocument(charts.comparison.interpretations, device, areas.body.size());
-  }
-  const int pages = kComparisonSheets + (texts ? texts->pageCount() : 0);
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  for (int page = 1; page <= pages; ++page) {
-    if (page > 1 && !device.newPage()) return false;
-    QRect body = areas.body;
-    if (page == 1) body.setTop(PaintReportHeader(painter, areas.body, header.lines));
-    if (page <= kComparisonSheets) {
-      PaintComparisonSheet(painter, body, charts, page - 1);
-    } else {
-      PaintDocumentPage(painter, *texts, areas.body, page - 1 - kComparisonSheets);
-    }
-    PaintPageNumber(painter, areas.footer, page, pages);
-  }
-  return painter.end();
+  const std::span<const Interpretation> pairTexts =
+      withPairTexts ? std::span<const Interpretation>(charts.comparison.interpretations)
+                    : std::span<const Interpretation>();
+  return PaintReportPages(device, {kComparisonSheets,
+                                   [&charts](QPainter& painter, const QRect& body, int sheet) {
+                                     PaintComparisonSheet(painter, body, charts, sheet);
+                                   },
+                                   pairTexts, header});
 }
 
 QByteArray ComparisonPdf(const ComparedCharts& charts) { return PdfOf(charts, false, {}); }

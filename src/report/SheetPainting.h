@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "output/ReportFonts.h"
+#include "report/ReportFonts.h"
 
 class QPainter;
 

@@ -1,11 +1,12 @@
+#include "report/GridDrawing.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <string>
 
-#include "output/ComparisonSheets.h"
-#include "output/SheetPainting.h"
+#include "report/SheetPainting.h"
 
 namespace numchart {
 namespace {

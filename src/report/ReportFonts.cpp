@@ -1,4 +1,4 @@
-#include "output/ReportFonts.h"
+#include "report/ReportFonts.h"
 
 #include <QRawFont>
 #include <array>

@@ -1,4 +1,4 @@
-#include "painting/BackgroundShapes.h"
+#include "chart/BackgroundShapes.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "chart/BitmapFont.h"
 #include "chart/ChartLayout.h"
-#include "painting/BitmapFont.h"
 
 namespace numchart {
 namespace {

@@ -1,9 +1,11 @@
-#include "output/SheetPainting.h"
+#include "report/SheetPainting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
+
+#include "records/MarkupText.h"
 
 namespace numchart {
 namespace {
@@ -38,7 +40,9 @@ void PaintLine(QPainter& painter, const QRectF& rect, const QString& text,
   painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
-QString SvgTitle(const QString& title) { return title.toHtmlEscaped(); }
+QString SvgTitle(const QString& title) {
+  return QString::fromStdString(MarkupEscaped(title.toStdString()));
+}
 
 double PaintSheetTable(QPainter& painter, QPointF topLeft, const SheetTable& table,
                        double rowHeight) {
