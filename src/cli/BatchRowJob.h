@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/BatchTable.h"
+#include "document/ChartDocument.h"
 #include "output/ChartFileWriter.h"
-#include "output/ChartJson.h"
 #include "output/ClientReport.h"
 #include "run/Today.h"
 #include "texts/TextLibrary.h"

@@ -6,9 +6,9 @@
 #include <QString>
 
 #include "chart/ChartValues.h"
+#include "document/ComparisonDocument.h"
 #include "output/ChartFileWriter.h"
 #include "output/ClientReport.h"
-#include "output/ComparedCharts.h"
 
 class QPainter;
 class QPagedPaintDevice;

@@ -4,9 +4,10 @@
 #include <QString>
 #include <array>
 
-#include "output/ChartJson.h"
+#include "document/ChartJson.h"
+#include "document/ComparisonDocument.h"
+#include "document/ComparisonJson.h"
 #include "output/ClientReport.h"
-#include "output/ComparedCharts.h"
 #include "output/ComparisonSheets.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"

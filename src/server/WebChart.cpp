@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "document/DocumentOfRun.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
 #include "records/Windows1250.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "document/ComparisonDocument.h"
 #include "output/ClientReport.h"
-#include "output/ComparedCharts.h"
 #include "painting/VectorChart.h"
 
 namespace numchart {

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "cli/ValuesSpreadsheet.h"
-#include "output/ChartJson.h"
-#include "output/ComparedCharts.h"
+#include "document/ChartJson.h"
+#include "document/ComparisonDocument.h"
+#include "document/ComparisonJson.h"
+#include "document/DocumentOfRun.h"
 #include "run/FieldTexts.h"
 #include "run/Run.h"
 #include "support/FileTestSupport.h"

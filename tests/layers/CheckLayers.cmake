@@ -11,18 +11,21 @@ set(layers_painting records numerology Cina chart painting)
 set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
 set(layers_comparison records numerology Cina chart texts comparison)
-set(layers_output records numerology Cina chart painting run texts comparison output)
-set(layers_offscreen records numerology Cina chart painting run texts comparison output offscreen)
-set(layers_register records numerology Cina chart painting run texts comparison output register)
+set(layers_document records numerology Cina chart run texts comparison document)
+set(layers_output records numerology Cina chart painting run texts comparison document output)
+set(layers_offscreen records numerology Cina chart painting run texts comparison document output
+  offscreen)
+set(layers_register records numerology Cina chart painting run texts comparison document output
+  register)
 # The front ends stand side by side: none includes another.
-set(layers_window records numerology Cina chart painting run texts comparison
+set(layers_window records numerology Cina chart painting run texts comparison document
   output offscreen register window)
-set(layers_cli records numerology Cina chart painting run texts comparison
+set(layers_cli records numerology Cina chart painting run texts comparison document
   output offscreen register cli)
-set(layers_server records numerology Cina chart painting run texts comparison
+set(layers_server records numerology Cina chart painting run texts comparison document
   output offscreen server)
-# The calculation and the walk over the stream stay free of Qt.
-set(qt_free_layers records numerology Cina chart)
+# The calculation, the walk over the stream and the documents stay free of Qt.
+set(qt_free_layers records numerology Cina chart document)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")
