@@ -59,7 +59,7 @@ struct NestedValues {
   Json grids = Json::array();
 
   void Add(const ValueColumn& column, const ChartValues& values) {
-    if (InTheGridsObject(column.part)) return;
+    if (InsideAGrid(column.part)) return;
     std::optional<std::string> value = column.read(values);
     switch (column.part) {
       case ValuePart::kRow:
@@ -85,12 +85,6 @@ struct NestedValues {
       case ValuePart::kGridSum:
         break;
     }
-  }
-
-  // The grid's object holds its cells, red marks and sums as numbers and arrays.
-  static bool InTheGridsObject(ValuePart part) {
-    return part == ValuePart::kGridCell || part == ValuePart::kGridRed ||
-           part == ValuePart::kGridSum;
   }
 
   Json Done() && {

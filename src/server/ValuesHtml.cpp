@@ -38,6 +38,7 @@ struct ValueSections {
   std::string rows, lifeCycles, triangle, challenges, grids;
 
   void Add(const ValueColumn& column, const ChartValues& values, const PageTexts& texts) {
+    if (InsideAGrid(column.part)) return;
     const std::optional<std::string> value = column.read(values);
     if (!value) return;
     switch (column.part) {
@@ -60,7 +61,7 @@ struct ValueSections {
       case ValuePart::kGridCell:
       case ValuePart::kGridRed:
       case ValuePart::kGridSum:
-        break;  // in the grid's table
+        break;
     }
   }
 };

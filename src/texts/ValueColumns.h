@@ -31,6 +31,12 @@ enum class ValuePart {
   kGridSum,
 };
 
+// A grid's cell, red marks or sum: the documents that nest the values show these in the
+// grid's own object or table, under its title's column.
+constexpr bool InsideAGrid(ValuePart part) {
+  return part == ValuePart::kGridCell || part == ValuePart::kGridRed || part == ValuePart::kGridSum;
+}
+
 // The value as the chart shows it; nothing where the chart does not show it.
 using ValueReading = std::function<std::optional<std::string>(const ChartValues&)>;
 

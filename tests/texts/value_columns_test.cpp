@@ -38,6 +38,8 @@ TEST(ValueColumnsTest, EveryKeyOnceAndFoundAgain) {
     EXPECT_FALSE(column.caption.ends_with(':')) << column.caption;
     EXPECT_EQ(FindValueColumn(column.key), &column);
     EXPECT_EQ(column.grid != 0, column.key.starts_with("grid")) << column.key;
+    EXPECT_EQ(InsideAGrid(column.part), column.grid != 0 && !column.key.ends_with("_title"))
+        << column.key;
   }
   EXPECT_EQ(FindValueColumn("grid5_1"), nullptr);
   EXPECT_EQ(FindValueColumn("forecast_pinnacle"), nullptr);
