@@ -14,8 +14,6 @@
 namespace numchart {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // The text the run takes: a date after its normalisation, nothing for a date never given
 // or for no year of the chart.
 Json InputOf(const FieldTexts& texts) {

@@ -8,8 +8,6 @@
 namespace numchart {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
 // Member by member: an initializer list would copy every value once more.

@@ -3,8 +3,6 @@
 namespace numchart {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr int kIndent = 2;
 
 }  // namespace
