@@ -3,9 +3,11 @@
 #include <string>
 
 #include "ChartFixture.h"
+#include "document/ChartJson.h"
+#include "document/ComparisonDocument.h"
+#include "document/ComparisonJson.h"
+#include "document/DocumentOfRun.h"
 #include "offscreen/OffscreenFrontEnd.h"
-#include "output/ChartJson.h"
-#include "output/ComparedCharts.h"
 #include "painting/Background.h"
 #include "texts/ShippedTexts.h"
 

@@ -6,6 +6,8 @@
 
 #include "cli/BatchFileNames.h"
 #include "cli/CliErrors.h"
+#include "document/ChartJson.h"
+#include "document/DocumentOfRun.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
 #include "output/ChartFileWriter.h"

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "cli/BatchTable.h"
+#include "document/ChartDocument.h"
 #include "output/ChartFileWriter.h"
-#include "output/ChartJson.h"
+#include "document/ChartJson.h"
 #include "report/ClientReport.h"
 #include "run/Today.h"
 #include "texts/TextLibrary.h"

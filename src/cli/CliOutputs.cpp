@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "cli/CliErrors.h"
-#include "output/ChartJson.h"
+#include "document/ChartJson.h"
+#include "document/DocumentOfRun.h"
 #include "output/StreamWriting.h"
 #include "output/WholeFileWriter.h"
 #include "records/Windows1250.h"

@@ -19,4 +19,24 @@ std::vector<ComparedYear> CompareForecasts(std::span<const ForecastYear> first,
   return years;
 }
 
+std::vector<std::string> ComparedForecastCaptions() {
+  std::vector<std::string> captions{std::string(kComparedYearColumn.caption)};
+  for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
+    for (std::size_t person = 1; person <= 2; ++person) {
+      captions.push_back(std::string(compared.column->caption) + " " + std::to_string(person) +
+                         ".");
+    }
+  }
+  return captions;
+}
+
+std::vector<std::int32_t> ComparedForecastNumbers(const ComparedYear& year) {
+  std::vector<std::int32_t> numbers{year.year};
+  for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
+    const std::array<std::int32_t, 2>& both = year.*compared.numbers;
+    numbers.insert(numbers.end(), both.begin(), both.end());
+  }
+  return numbers;
+}
+
 }  // namespace numchart

@@ -40,6 +40,14 @@ inline constexpr std::array<ForecastColumn, 6> kForecastColumns{{
      }},
 }};
 
+// The column of that key; a key of no column does not compile where a constant is asked for.
+constexpr const ForecastColumn& ForecastColumnKeyed(std::string_view key) {
+  for (const ForecastColumn& column : kForecastColumns) {
+    if (column.key == key) return column;
+  }
+  throw "no forecast column of that key";
+}
+
 // The columns as the printed page and the result page show them, the age beside the year.
 inline constexpr std::array<ForecastColumn, kForecastColumns.size()> kForecastPageColumns{
     kForecastColumns[0], kForecastColumns[3], kForecastColumns[1],

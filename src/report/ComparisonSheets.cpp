@@ -91,17 +91,14 @@ GridValues PersonsFullGrid(const ChartDocument& person, int number) {
 }
 
 SheetTable ForecastTable(const Comparison& comparison) {
-  SheetTable table{{74, 80, 80, 120, 120, 120, 120},
-                   {QStringLiteral("Rok"), QStringLiteral("Vek 1."), QStringLiteral("Vek 2."),
-                    QStringLiteral("Rocna vibracia 1."), QStringLiteral("Rocna vibracia 2."),
-                    QStringLiteral("Tarot rastu 1."), QStringLiteral("Tarot rastu 2.")},
-                   {},
-                   {}};
+  SheetTable table{{74, 80, 80, 120, 120, 120, 120}, {}, {}, {}};
+  for (const std::string& caption : ComparedForecastCaptions())
+    table.header.push_back(Utf8(caption));
   for (const ComparedYear& year : comparison.forecast) {
-    table.rows.push_back(
-        {QString::number(year.year), QString::number(year.ages[0]), QString::number(year.ages[1]),
-         QString::number(year.yearlyVibrations[0]), QString::number(year.yearlyVibrations[1]),
-         QString::number(year.growthTarots[0]), QString::number(year.growthTarots[1])});
+    std::vector<QString>& row = table.rows.emplace_back();
+    for (const std::int32_t number : ComparedForecastNumbers(year)) {
+      row.push_back(QString::number(number));
+    }
   }
   return table;
 }

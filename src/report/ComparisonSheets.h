@@ -6,8 +6,9 @@
 #include <QString>
 
 #include "chart/ChartValues.h"
+#include "document/ComparisonDocument.h"
 #include "output/ChartFileWriter.h"
-#include "output/ComparedCharts.h"
+#include "document/ComparisonDocument.h"
 #include "report/ReportPages.h"
 
 class QPainter;

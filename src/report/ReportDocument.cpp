@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/InterpretationHeading.h"
 #include "report/ReportFonts.h"
 #include "texts/TextKeys.h"
 
@@ -17,7 +18,6 @@ namespace numchart {
 namespace {
 
 constexpr char kSectionTitle[] = "Vyklad";
-constexpr char kEmptyValue[] = "(prazdne)";
 // Lines of a text that must share the page with its heading.
 constexpr int kLinesKeptWithHeading = 2;
 
@@ -115,12 +115,6 @@ void KeepHeadingsWithTheirTexts(QTextDocument& document, std::span<const KeptTog
 }
 
 }  // namespace
-
-std::string InterpretationHeading(const Interpretation& interpretation) {
-  std::string heading = TextKeyCaption(interpretation.key);
-  if (interpretation.year) heading += " (" + std::to_string(*interpretation.year) + ")";
-  return heading + ": " + (interpretation.value.empty() ? kEmptyValue : interpretation.value);
-}
 
 std::unique_ptr<QTextDocument> InterpretationsDocument(
     std::span<const Interpretation> interpretations, QPaintDevice& device, const QSizeF& pageSize) {

@@ -4,17 +4,12 @@
 #include <QTextDocument>
 #include <memory>
 #include <span>
-#include <string>
 
 #include "texts/TextMatching.h"
 
 class QPaintDevice;
 
 namespace numchart {
-
-// "<caption>: <value>" ("Osobnostne cislo: 7"); the forecast's keys name their year
-// ("Prognoza - rocna vibracia (2025): 9"); an empty value is "(prazdne)".
-std::string InterpretationHeading(const Interpretation& interpretation);
 
 // The report's part after the chart: the heading "Vyklad", then for each interpretation in
 // order its heading, its title when it has one and its text, paragraph by paragraph, all as

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "document/InterpretationHeading.h"
 #include "server/HtmlPage.h"
 #include "server/TextsHtml.h"
 #include "texts/TextKeys.h"
@@ -16,11 +17,13 @@ std::string Cell(std::string_view text) {
   return "<td>" + (text.empty() ? std::string(kNone) : HtmlEscaped(text)) + "</td>";
 }
 
+std::string HeadCell(std::string_view caption) {
+  return "<th scope=\"col\">" + std::string(caption) + "</th>";
+}
+
 std::string Head(std::span<const std::string_view> captions) {
   std::string html = "<thead><tr>";
-  for (std::string_view caption : captions) {
-    html += "<th scope=\"col\">" + std::string(caption) + "</th>";
-  }
+  for (std::string_view caption : captions) html += HeadCell(caption);
   return html + "</tr></thead>\n";
 }
 
@@ -33,16 +36,22 @@ std::string RowOf(const ComparedRow& row) {
          Cell(row.difference.value_or("")) + "</tr>\n";
 }
 
-constexpr std::array<std::string_view, 4> kForecastColumns{"Rok", "Vek", "Rocna vibracia",
-                                                           "Tarot rastu"};
-
-std::string Both(const std::array<std::int32_t, 2>& numbers) {
-  return "<td>" + std::to_string(numbers[0]) + " / " + std::to_string(numbers[1]) + "</td>";
+// A column a number of both persons, "first / partner".
+std::string ComparedForecastHead() {
+  std::string html = "<thead><tr>" + HeadCell(kComparedYearColumn.caption);
+  for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
+    html += HeadCell(compared.column->caption);
+  }
+  return html + "</tr></thead>\n";
 }
 
 std::string YearOf(const ComparedYear& year) {
-  return "<tr><th scope=\"row\">" + std::to_string(year.year) + "</th>" + Both(year.ages) +
-         Both(year.yearlyVibrations) + Both(year.growthTarots) + "</tr>\n";
+  std::string html = "<tr><th scope=\"row\">" + std::to_string(year.year) + "</th>";
+  for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
+    const std::array<std::int32_t, 2>& both = year.*compared.numbers;
+    html += "<td>" + std::to_string(both[0]) + " / " + std::to_string(both[1]) + "</td>";
+  }
+  return html + "</tr>\n";
 }
 
 }  // namespace
@@ -59,7 +68,7 @@ std::string ComparedForecastTable(std::span<const ComparedYear> years) {
   if (years.empty()) return "";
   std::string html = "<table class=\"forecast\">\n<caption>Prognoza na " +
                      std::to_string(years.size()) + " rokov (osoba / partner)</caption>\n" +
-                     Head(kForecastColumns) + "<tbody>\n";
+                     ComparedForecastHead() + "<tbody>\n";
   for (const ComparedYear& year : years) html += YearOf(year);
   return html + "</tbody>\n</table>\n";
 }
@@ -68,7 +77,7 @@ std::string PairTextsHtml(std::span<const Interpretation> texts) {
   if (texts.empty()) return "";
   std::string html = "<h3>Vyklad dvojic</h3>\n<dl class=\"texts\">\n";
   for (const Interpretation& text : texts) {
-    html += TextTerm(TextKeyCaption(text.key) + ": " + text.value, text);
+    html += TextTerm(InterpretationHeading(text), text);
   }
   return html + "</dl>\n";
 }

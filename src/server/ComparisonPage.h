@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "output/ComparedCharts.h"
+#include "document/ComparisonDocument.h"
 #include "server/ChartRequest.h"
 
 namespace numchart {

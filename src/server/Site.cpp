@@ -4,8 +4,9 @@
 #include <QString>
 #include <array>
 
-#include "output/ChartJson.h"
-#include "output/ComparedCharts.h"
+#include "document/ChartJson.h"
+#include "document/ComparisonDocument.h"
+#include "document/ComparisonJson.h"
 #include "report/ClientReport.h"
 #include "report/ComparisonSheets.h"
 #include "server/ChartDownloads.h"

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "numerology/ForecastColumns.h"
+#include "document/InterpretationHeading.h"
 #include "server/HtmlPage.h"
-#include "texts/KeyColumns.h"
 #include "texts/TextParagraphs.h"
 
 namespace numchart {
@@ -26,17 +25,6 @@ std::string TextContent(const Interpretation& text) {
   if (!text.title.empty()) html += "<p class=\"text-title\">" + HtmlEscaped(text.title) + "</p>";
   for (const std::string& paragraph : TextParagraphs(text.text)) html += Paragraph(paragraph);
   return html;
-}
-
-// A forecast's key as the forecast table names its column: "Rocna vibracia".
-std::string_view ColumnCaption(std::string_view key) {
-  for (const ForecastColumn& column : kForecastColumns) {
-    if (key.substr(0, kForecastKeyOpening.size()) == kForecastKeyOpening &&
-        key.substr(kForecastKeyOpening.size()) == column.key) {
-      return column.caption;
-    }
-  }
-  return key;
 }
 
 }  // namespace
@@ -68,7 +56,7 @@ std::string PageTexts::OfForecast() const {
               "</h4>\n<dl class=\"texts\">\n";
       year = text.year;
     }
-    html += TextTerm(std::string(ColumnCaption(text.key)) + ": " + text.value, text);
+    html += TextTerm(InterpretationHeading(text), text);
   }
   if (html.empty()) return "";
   return "<h3>Vyklad prognozy</h3>\n" + html + "</dl>\n";

@@ -1,108 +1,78 @@
 #include "server/ValuesHtml.h"
 
-#include <algorithm>
-#include <array>
+#include <optional>
 
-#include "chart/ChartLayout.h"
 #include "chart/ValueRows.h"
+#include "document/InterpretationHeading.h"
 #include "numerology/ForecastColumns.h"
 #include "server/GridTable.h"
 #include "server/HtmlPage.h"
+#include "texts/ValueColumns.h"
 
 namespace numchart {
 namespace {
 
-// The caption of a row; a key of no row is named by itself.
-std::string CaptionOf(std::string_view key) {
-  const ValueRow* row = FindValueRow(key);
-  return row ? CaptionOf(*row) : std::string(key) + ":";
-}
-
-std::string Numbered(std::string_view key, std::size_t n) {
-  return std::string(key) + "_" + std::to_string(n);
-}
-
 // A value and, as a second description of its term, its text.
 std::string Term(std::string_view caption, std::string_view value, const std::string& text) {
-  return "<div><dt>" + HtmlEscaped(caption) + "</dt><dd>" + HtmlEscaped(value) + "</dd>" +
+  return "<div><dt>" + HtmlEscaped(caption) + ":</dt><dd>" + HtmlEscaped(value) + "</dd>" +
          (text.empty() ? "" : "<dd class=\"text\">" + text + "</dd>") + "</div>\n";
 }
 
-std::string Rows(const ChartValues& values, const PageTexts& texts) {
-  if (values.rows.empty()) return "";
-  std::string html = "<dl class=\"rows\">\n";
-  for (const RowValue& row : values.rows) {
-    html += Term(CaptionOf(row.key), row.text, texts.Of(row.key));
-  }
-  return html + "</dl>\n";
+std::string LifeCycle(std::string_view value, const std::string& text) {
+  return "<li>" + HtmlEscaped(value) +
+         (text.empty() ? "" : "<div class=\"text\">" + text + "</div>") + "</li>\n";
 }
 
-std::string LifeCycles(const ChartValues& values, const PageTexts& texts) {
-  if (values.lifeCycles.empty()) return "";
-  std::string html =
-      "<h3>" + std::string(kLifeCyclesName.caption) + "</h3>\n<ol class=\"cycles\">\n";
-  for (std::size_t n = 1; n <= values.lifeCycles.size(); ++n) {
-    const std::string text = texts.Of(Numbered(kLifeCyclesName.key, n));
-    html += "<li>" + HtmlEscaped(values.lifeCycles[n - 1]) +
-            (text.empty() ? "" : "<div class=\"text\">" + text + "</div>") + "</li>\n";
-  }
-  return html + "</ol>\n";
-}
-
-struct TrianglePart {
-  std::string key;
-  std::string_view caption;
-  const std::string* value;
-};
-
-std::string Triangle(const TriangleValues& triangle, const PageTexts& texts) {
-  const std::array<TrianglePart, 7> parts{{
-      {std::string(kTriangleBaseNames[0].key), kTriangleBaseNames[0].caption, &triangle.monthBase},
-      {std::string(kTriangleBaseNames[1].key), kTriangleBaseNames[1].caption, &triangle.dayBase},
-      {std::string(kTriangleBaseNames[2].key), kTriangleBaseNames[2].caption, &triangle.yearBase},
-      {Numbered(kPinnaclesKey, 1), kPinnacleCaptions[0], &triangle.pinnacles[0]},
-      {Numbered(kPinnaclesKey, 2), kPinnacleCaptions[1], &triangle.pinnacles[1]},
-      {Numbered(kPinnaclesKey, 3), kPinnacleCaptions[2], &triangle.pinnacles[2]},
-      {Numbered(kPinnaclesKey, 4), kPinnacleCaptions[3], &triangle.pinnacles[3]},
-  }};
+// The texts of a grid's cells under the grid.
+std::string GridTexts(std::size_t grid, const PageTexts& texts) {
   std::string terms;
-  for (const TrianglePart& part : parts) {
-    if (!part.value->empty()) terms += Term(part.caption, *part.value, texts.Of(part.key));
-  }
-  if (terms.empty()) return "";
-  return "<h3>" + std::string(kTriangleName.caption) + "</h3>\n<dl class=\"rows\">\n" + terms +
-         "</dl>\n";
-}
-
-std::string Challenges(const ChartValues& values, const PageTexts& texts) {
-  if (values.challenges.empty()) return "";
-  return "<dl class=\"rows\">\n" +
-         Term(kChallengesName.caption, values.challenges, texts.Of(kChallengesName.key)) +
-         "</dl>\n";
-}
-
-// The texts of a grid's cells under the grid, each named by its digit and marks.
-std::string GridTexts(const GridValues& grid, const PageTexts& texts) {
-  const auto& titles = kDigitGrids.titles;
-  const auto number = static_cast<std::size_t>(std::find(titles.begin(), titles.end(), grid.title) -
-                                               titles.begin() + 1);
-  std::string terms;
-  for (std::size_t digit = 1; digit <= grid.cells.size(); ++digit) {
-    const std::string key = "grid" + std::to_string(number) + "_" + std::to_string(digit);
-    const Interpretation* text = texts.Find(key);
-    if (text == nullptr) continue;
-    const std::string cell = "Cislo " + std::to_string(digit);
-    terms += TextTerm(text->value.empty() ? cell + " (prazdne)" : cell + ": " + text->value, *text);
+  for (std::size_t digit = 1; digit <= 9; ++digit) {
+    const Interpretation* text = texts.Find(GridKey(grid, std::to_string(digit)));
+    if (text != nullptr) terms += TextTerm(InterpretationHeading(*text), *text);
   }
   return terms.empty() ? "" : "<dl class=\"texts\">\n" + terms + "</dl>\n";
 }
 
-std::string Grids(const ChartValues& values, const PageTexts& texts) {
-  if (values.grids.empty()) return "";
-  std::string html = "<h3>" + std::string(kGridsName.caption) + "</h3>\n<div class=\"grids\">\n";
-  for (const GridValues& grid : values.grids) html += GridTable(grid, GridTexts(grid, texts));
-  return html + "</div>\n";
+// The parts of the page in the chart's order, each filled from the value columns.
+struct ValueSections {
+  std::string rows, lifeCycles, triangle, challenges, grids;
+
+  void Add(const ValueColumn& column, const ChartValues& values, const PageTexts& texts) {
+    if (InsideAGrid(column.part)) return;
+    const std::optional<std::string> value = column.read(values);
+    if (!value) return;
+    switch (column.part) {
+      case ValuePart::kRow:
+        rows += Term(column.caption, *value, texts.Of(column.key));
+        break;
+      case ValuePart::kLifeCycle:
+        lifeCycles += LifeCycle(*value, texts.Of(column.key));
+        break;
+      case ValuePart::kTriangleBase:
+      case ValuePart::kPinnacle:
+        triangle += Term(column.caption, *value, texts.Of(column.key));
+        break;
+      case ValuePart::kChallenges:
+        challenges += Term(column.caption, *value, texts.Of(column.key));
+        break;
+      case ValuePart::kGridTitle:
+        grids += GridTable(*ShownGrid(values, column.grid), GridTexts(column.grid, texts));
+        break;
+      case ValuePart::kGridCell:
+      case ValuePart::kGridRed:
+      case ValuePart::kGridSum:
+        break;
+    }
+  }
+};
+
+// The part under its opening and closing tags; nothing for a part without values.
+std::string Section(std::string_view opening, const std::string& content,
+                    std::string_view closing) {
+  return content.empty() ? "" : std::string(opening) + content + std::string(closing);
 }
+
+std::string Heading(std::string_view caption) { return "<h3>" + std::string(caption) + "</h3>\n"; }
 
 constexpr std::string_view kNone = "-";
 
@@ -127,8 +97,18 @@ std::string ForecastHead() {
 }  // namespace
 
 std::string ValuesSection(const ChartValues& values, const PageTexts& texts) {
-  return Rows(values, texts) + LifeCycles(values, texts) + Triangle(values.triangle, texts) +
-         Challenges(values, texts) + Grids(values, texts);
+  ValueSections sections;
+  for (const ValueColumn& column : ValueColumns()) sections.Add(column, values, texts);
+  constexpr std::string_view kTerms = "<dl class=\"rows\">\n";
+  constexpr std::string_view kTermsEnd = "</dl>\n";
+  return Section(kTerms, sections.rows, kTermsEnd) +
+         Section(Heading(kLifeCyclesName.caption) + "<ol class=\"cycles\">\n", sections.lifeCycles,
+                 "</ol>\n") +
+         Section(Heading(kTriangleName.caption) + std::string(kTerms), sections.triangle,
+                 kTermsEnd) +
+         Section(kTerms, sections.challenges, kTermsEnd) +
+         Section(Heading(kGridsName.caption) + "<div class=\"grids\">\n", sections.grids,
+                 "</div>\n");
 }
 
 std::string ForecastTable(std::span<const ForecastYear> forecast) {

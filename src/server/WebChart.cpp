@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 
+#include "document/DocumentOfRun.h"
 #include "offscreen/LocaleToday.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/RecordingCanvas.h"
-#include "output/ChartJson.h"
+#include "document/ChartDocument.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
 #include "server/ChartRequest.h"

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "texts/KeyColumns.h"
+#include "texts/ValueColumns.h"
 
 namespace numchart {
 namespace {
@@ -18,12 +18,28 @@ const std::unordered_map<std::string_view, std::size_t>& PositionsByName() {
   return positions;
 }
 
+// The texts on two persons' numbers: one key for each key of the chart but the grid cells.
+void AddPairs(std::vector<TextKey>& keys) {
+  std::vector<TextKey> pairs;
+  for (const ValueColumn& column : ValueColumns()) {
+    if (!column.textRule || *column.textRule == NumberRule::kMarksWithoutZeros) continue;
+    pairs.push_back({std::string(kPairKeyOpening) + column.key, NumberRule::kWholeValue});
+  }
+  keys.insert(keys.end(), pairs.begin(), pairs.end());
+}
+
 }  // namespace
 
 std::span<const TextKey> TextKeys() {
   static const std::vector<TextKey> keys = [] {
     std::vector<TextKey> all;
-    for (const KeyColumn& column : KeyColumns()) all.push_back(column.key);
+    for (const ValueColumn& column : ValueColumns()) {
+      if (column.textRule) all.push_back({column.key, *column.textRule});
+    }
+    for (const ForecastColumn* column : ForecastColumnsWithTexts()) {
+      all.push_back({ForecastTextKey(*column), NumberRule::kLeadingDigits});
+    }
+    AddPairs(all);
     return all;
   }();
   return keys;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "output/ComparedCharts.h"
+#include "document/ComparisonDocument.h"
 #include "painting/VectorChart.h"
 #include "report/ClientReport.h"
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "document/DocumentOfRun.h"
 #include "offscreen/LocaleToday.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
-#include "output/ChartJson.h"
 #include "run/FieldErrors.h"
 #include "run/Today.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "output/ComparedCharts.h"
+#include "document/ComparisonDocument.h"
 #include "run/FieldTexts.h"
 #include "texts/TextLibrary.h"
 

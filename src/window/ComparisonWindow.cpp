@@ -17,6 +17,8 @@
 #include <utility>
 
 #include "chart/ChartLayout.h"
+#include "document/InterpretationHeading.h"
+#include "report/ComparisonSheets.h"
 #include "output/WholeFileWriter.h"
 #include "report/ComparisonSheets.h"
 #include "texts/TextKeys.h"
@@ -96,15 +98,15 @@ QLabel* Heading(const QString& text, QWidget* parent) {
   return label;
 }
 
-// The texts on the pairs of numbers as plain text: each under the row and the pair it is
-// written for, and its title.
+// The texts on the pairs of numbers as plain text: each under its heading and its title.
 QString PairTexts(const std::vector<Interpretation>& interpretations) {
   if (interpretations.empty()) return QStringLiteral("Pre tieto dvojice cisel nie su texty.");
   QStringList parts;
   for (const Interpretation& text : interpretations) {
-    parts << QStringLiteral("%1 %2: %3\n%4")
-                 .arg(Text(TextKeyCaption(text.key)), Text(text.value), Text(text.title),
-                      Text(text.text));
+    QStringList lines{Text(InterpretationHeading(text))};
+    if (!text.title.empty()) lines << Text(text.title);
+    lines << Text(text.text);
+    parts << lines.join(u'\n');
   }
   return parts.join(QStringLiteral("\n\n"));
 }
@@ -144,10 +146,9 @@ void ComparisonWindow::CreateControls() {
                 {QStringLiteral("Udaj"), QStringLiteral("1. osoba"), QStringLiteral("2. osoba"),
                  QStringLiteral("Sucet"), QStringLiteral("Rozdiel")},
                 static_cast<int>(charts_.comparison.rows.size()));
-  Prognoza = MakeTable(content, "Prognoza",
-                       {QStringLiteral("Rok"), QStringLiteral("Vek 1"), QStringLiteral("Vek 2"),
-                        QStringLiteral("Rocna vibracia 1"), QStringLiteral("Rocna vibracia 2"),
-                        QStringLiteral("Tarot rastu 1"), QStringLiteral("Tarot rastu 2")},
+  QStringList forecastCaptions;
+  for (const std::string& caption : ComparedForecastCaptions()) forecastCaptions << Text(caption);
+  Prognoza = MakeTable(content, "Prognoza", forecastCaptions,
                        static_cast<int>(charts_.comparison.forecast.size()));
   Vyklad = Make<QLabel>(content, "Vyklad");
   Vyklad->setTextFormat(Qt::PlainText);
@@ -233,14 +234,7 @@ void ComparisonWindow::FillForecast() {
   const std::vector<ComparedYear>& years = charts_.comparison.forecast;
   for (std::size_t i = 0; i < years.size(); ++i) {
     const int row = static_cast<int>(i);
-    const ComparedYear& year = years[i];
-    const std::array<std::int32_t, 7> numbers{year.year,
-                                              year.ages[0],
-                                              year.ages[1],
-                                              year.yearlyVibrations[0],
-                                              year.yearlyVibrations[1],
-                                              year.growthTarots[0],
-                                              year.growthTarots[1]};
+    const std::vector<std::int32_t> numbers = ComparedForecastNumbers(years[i]);
     for (std::size_t column = 0; column < numbers.size(); ++column) {
       SetCell(*Prognoza, row, static_cast<int>(column), QString::number(numbers[column]));
     }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "output/ComparedCharts.h"
+#include "document/ComparisonDocument.h"
 
 class QFileDialog;
 class QLabel;

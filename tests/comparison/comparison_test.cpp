@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart/ChartValues.h"
-#include "comparison/ComparisonJson.h"
+#include "document/ComparisonJson.h"
 #include "run/Run.h"
 #include "support/RecordingFrontEnd.h"
 #include "texts/TextKeys.h"
@@ -179,6 +179,15 @@ TEST(Comparison, TwoPersonsWithTheSameFieldsCompareCleanly) {
               2 * first.values.grids[1].cells[digit].size());
   }
   EXPECT_TRUE(comparison.interpretations.empty());
+}
+
+// A table with a column for each person's number: the forecast's own captions, first person first.
+TEST(ComparedForecast, CaptionsAndNumbersOfBothPersonsSideBySide) {
+  EXPECT_EQ(ComparedForecastCaptions(),
+            (std::vector<std::string>{"Rok", "Vek 1.", "Vek 2.", "Rocna vibracia 1.",
+                                      "Rocna vibracia 2.", "Tarot rastu 1.", "Tarot rastu 2."}));
+  EXPECT_EQ(ComparedForecastNumbers({2025, {57, 41}, {3, 9}, {12, 18}}),
+            (std::vector<std::int32_t>{2025, 57, 41, 3, 9, 12, 18}));
 }
 
 // Every key of the chart but the grid cells, in the order of the keys; "" where a chart

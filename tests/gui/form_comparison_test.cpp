@@ -228,6 +228,13 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
   }
   const auto* forecast = In<QTableWidget>(*window, "Prognoza");
   ASSERT_EQ(forecast->rowCount(), static_cast<int>(compared["forecast"].size()));
+  QStringList captions;
+  for (int column = 0; column < forecast->columnCount(); ++column) {
+    captions << forecast->horizontalHeaderItem(column)->text();
+  }
+  EXPECT_EQ(captions.join(u'|'),
+            "Rok|Vek 1.|Vek 2.|Rocna vibracia 1.|Rocna vibracia 2.|"
+            "Tarot rastu 1.|Tarot rastu 2.");
   for (int i = 0; i < forecast->rowCount(); ++i) {
     const nlohmann::json& year = compared["forecast"][static_cast<std::size_t>(i)];
     const std::array<int, 7> expected{year["year"],
@@ -256,6 +263,10 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
   const QString pairTexts = In<QLabel>(*window, "Vyklad")->text();
   ASSERT_FALSE(compared["interpretations"].empty());
   for (const nlohmann::json& text : compared["interpretations"]) {
+    // Each text under the heading the report and the result page give it.
+    const QString heading = QString::fromStdString(TextKeyCaption(text["key"].get<std::string>()) +
+                                                   ": " + text["value"].get<std::string>());
+    EXPECT_TRUE(pairTexts.contains(heading + "\n")) << heading.toStdString();
     EXPECT_TRUE(pairTexts.contains(QString::fromStdString(text["text"].get<std::string>())))
         << text["key"];
   }

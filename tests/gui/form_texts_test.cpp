@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "document/DocumentOfRun.h"
 #include "gui/FormFixture.h"
-#include "output/ChartJson.h"
 #include "register/PersonRegister.h"
 #include "support/FileTestSupport.h"
 #include "support/PdfText.h"

@@ -16,16 +16,20 @@ set(layers_svg records numerology Cina chart svg)
 set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
 set(layers_comparison records numerology Cina chart texts comparison)
-set(layers_output records numerology Cina chart painting svg run texts comparison output)
-set(layers_report records numerology Cina chart painting svg run texts comparison output report)
-set(layers_offscreen records numerology Cina chart painting svg run texts comparison output offscreen)
-set(layers_register records numerology Cina chart painting svg run texts comparison output register)
+set(layers_document records numerology Cina chart svg run texts comparison document)
+set(layers_output records numerology Cina chart painting svg run texts comparison document output)
+set(layers_report records numerology Cina chart painting svg run texts comparison document output
+  report)
+set(layers_offscreen records numerology Cina chart painting svg run texts comparison document
+  output offscreen)
+set(layers_register records numerology Cina chart painting svg run texts comparison document
+  output register)
 # The front ends stand side by side: none includes another.
-set(layers_window records numerology Cina chart painting svg run texts comparison
+set(layers_window records numerology Cina chart painting svg run texts comparison document
   output report offscreen register window)
-set(layers_cli records numerology Cina chart painting svg run texts comparison
+set(layers_cli records numerology Cina chart painting svg run texts comparison document
   output report offscreen register cli)
-set(layers_server records numerology Cina chart painting svg run texts comparison
+set(layers_server records numerology Cina chart painting svg run texts comparison document
   output report offscreen server)
 # Everything below the front ends but painting, output and report stays free of Qt: it runs in
 # a browser too.

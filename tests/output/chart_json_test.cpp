@@ -8,7 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "output/ChartJson.h"
+#include "document/ChartJson.h"
+#include "document/DocumentOfRun.h"
 #include "run/FieldTexts.h"
 #include "run/Run.h"
 #include "support/RecordingFrontEnd.h"

@@ -203,22 +203,6 @@ TEST(ReportFontsTest, WhatTheFontCannotDrawGetsTheMark) {
   }
 }
 
-TEST(ReportHeadingTest, CaptionAndValueAndTheForecastsYear) {
-  struct Case {
-    Interpretation interpretation;
-    const char* heading;
-  };
-  const Case cases[] = {
-      {{"personal_number", "7-Skusenost", "7", "", "", TextSource::kDefault, std::nullopt},
-       "Osobnostne cislo: 7-Skusenost"},
-      {{"grid2_2", "", "", "", "", TextSource::kDefault, std::nullopt},
-       "2. mriezka, cislo 2: (prazdne)"},
-      {{"forecast_yearly_vibration", "9", "9", "", "", TextSource::kOwn, 2033},
-       "Prognoza - rocna vibracia (2033): 9"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(InterpretationHeading(c.interpretation), c.heading);
-}
-
 // Every face goes into the document: a reader without Liberation sees the same letters.
 TEST_F(ClientReportTest, TheFontsGoIntoTheDocument) {
   ReportPages(std::vector<Interpretation>{Text("1", "Názov", "Text.")}, {{"Hlavička"}});

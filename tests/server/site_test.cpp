@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "output/ComparedCharts.h"
+#include "document/ComparisonDocument.h"
+#include "document/ComparisonJson.h"
 #include "painting/Background.h"
 #include "run/FieldTable.h"
 #include "server/ChartRequest.h"

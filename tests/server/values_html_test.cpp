@@ -158,14 +158,17 @@ TEST(ValuesHtmlTest, EachTextUnderItsValue) {
        "</p><p>Vrchol devat.</p></dd>",
        "<dt>Uskalia:</dt><dd>4,1,3,3</dd><dd class=\"text\"><p>Uskalia styri.</p></dd>",
        "<caption>1. mriezka</caption>", "<dt>3-5-7:</dt>",
-       "<div><dt>Cislo 5 (prazdne)</dt><dd class=\"text\"><p>Prazdna patka.</p></dd></div>",
-       "<div><dt>Cislo 9: 999</dt><dd class=\"text\"><p>Tri devatky.</p></dd></div>"});
-  ExpectInOrder(page.OfForecast(),
-                {"<h3>Vyklad prognozy</h3>", "<h4>2025</h4>",
-                 "<dt>Rocna vibracia: 3</dt><dd class=\"text\"><p>Rok troch.</p></dd>",
-                 "<dt>Vrchol: 5</dt>", "</dl>", "<h4>2026</h4>",
-                 "<dt>Tarot rastu: 13</dt><dd class=\"text\"><p class=\"text-title\">Smrt</p>"
-                 "<p>Premena.</p></dd>"});
+       "<div><dt>1. mriezka, cislo 5: (prazdne)</dt><dd class=\"text\"><p>Prazdna "
+       "patka.</p></dd></div>",
+       "<div><dt>1. mriezka, cislo 9: 999</dt><dd class=\"text\"><p>Tri devatky.</p></dd></div>"});
+  ExpectInOrder(
+      page.OfForecast(),
+      {"<h3>Vyklad prognozy</h3>", "<h4>2025</h4>",
+       "<dt>Prognoza - rocna vibracia (2025): 3</dt><dd class=\"text\"><p>Rok troch.</p></dd>",
+       "<dt>Prognoza - vrchol (2025): 5</dt>", "</dl>", "<h4>2026</h4>",
+       "<dt>Prognoza - tarot rastu (2026): 13</dt><dd class=\"text\"><p "
+       "class=\"text-title\">Smrt</p>"
+       "<p>Premena.</p></dd>"});
   EXPECT_EQ(PageTexts(std::span(texts).first(6)).OfForecast(), "");
 }
 

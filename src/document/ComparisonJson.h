@@ -1,8 +1,10 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "comparison/Comparison.h"
+#include "document/ComparisonDocument.h"
 
 namespace numchart {
 
@@ -10,5 +12,10 @@ namespace numchart {
 // rows, combined grid, forecast and pair texts, keys in a fixed order. The persons' own
 // documents stand beside it under "persons".
 nlohmann::ordered_json ComparisonJson(const Comparison& comparison);
+
+// {"persons": [<first>, <second>], "comparison": {...}} as UTF-8 JSON
+// (docs/comparison.schema.json): each person's object exactly as ChartJson writes it, keys in
+// a fixed order, indented by two blanks, one line break at the end.
+std::string ComparisonDocumentJson(const ComparedCharts& charts);
 
 }  // namespace numchart

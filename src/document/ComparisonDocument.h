@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "comparison/Comparison.h"
-#include "output/ChartJson.h"
+#include "document/ChartDocument.h"
 #include "texts/TextLibrary.h"
 
 namespace numchart {
@@ -25,10 +24,5 @@ inline constexpr std::string_view kPartnerMessageOpening = "Partner: ";
 // The comparison of two finished charts, with the texts on their pairs of numbers that the
 // library holds.
 ComparedCharts CompareCharts(ChartDocument first, ChartDocument second, const TextLibrary& library);
-
-// {"persons": [<first>, <second>], "comparison": {...}} as UTF-8 JSON
-// (docs/comparison.schema.json): each person's object exactly as ChartJson writes it, keys in
-// a fixed order, indented by two blanks, one line break at the end.
-std::string ComparisonDocumentJson(const ComparedCharts& charts);
 
 }  // namespace numchart

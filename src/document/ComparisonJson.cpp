@@ -1,11 +1,12 @@
-#include "comparison/ComparisonJson.h"
+#include "document/ComparisonJson.h"
 
 #include <string>
 
+#include "document/ChartJsonObject.h"
+#include "document/JsonParts.h"
+
 namespace numchart {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
@@ -20,28 +21,19 @@ Json RowJson(const ComparedRow& row) {
   return json;
 }
 
-// The cells as one grid's: keys "1" to "9", each the digit's copies, then its zero marks.
+// The cells as one grid's (each digit's copies, then its zero marks) and the grid's sums.
 Json CombinedGridJson(const GridValues& grid) {
-  Json cells = Json::object();
-  for (std::size_t digit = 1; digit <= grid.cells.size(); ++digit) {
-    cells[std::to_string(digit)] = grid.cells[digit - 1];
-  }
-  return {{"cells", cells},
-          {"column_sums", grid.sums.columns},
-          {"row_sums", grid.sums.rows},
-          {"diagonal_sums", grid.sums.diagonals}};
+  Json json = {{"cells", GridCellsJson(grid)}};
+  AddGridSumsJson(json, grid.sums);
+  return json;
 }
 
 Json YearJson(const ComparedYear& year) {
-  return {{"year", year.year},
-          {"ages", year.ages},
-          {"yearly_vibrations", year.yearlyVibrations},
-          {"growth_tarots", year.growthTarots}};
-}
-
-Json InterpretationJson(const Interpretation& text) {
-  return {{"key", text.key},     {"value", text.value}, {"matched", text.matched},
-          {"title", text.title}, {"text", text.text},   {"source", TextSourceName(text.source)}};
+  Json json = {{std::string(kComparedYearColumn.key), year.year}};
+  for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
+    json[std::string(compared.key)] = year.*compared.numbers;
+  }
+  return json;
 }
 
 template <typename Item, typename Write>
@@ -60,8 +52,18 @@ nlohmann::ordered_json ComparisonJson(const Comparison& comparison) {
   json["rows"] = ArrayOf(comparison.rows, RowJson);
   json["combined_grid"] = CombinedGridJson(comparison.combinedGrid);
   json["forecast"] = ArrayOf(comparison.forecast, YearJson);
-  json["interpretations"] = ArrayOf(comparison.interpretations, InterpretationJson);
+  json["interpretations"] = InterpretationsJson(comparison.interpretations);
   return json;
+}
+
+std::string ComparisonDocumentJson(const ComparedCharts& charts) {
+  Json json = Json::object();
+  // An ordered object copies its members when it grows: room for both first.
+  json.get_ref<Json::object_t&>().reserve(2);
+  Json& persons = json["persons"] = Json::array();
+  for (const ChartDocument& person : charts.persons) persons.push_back(ChartJsonObject(person));
+  json["comparison"] = ComparisonJson(charts.comparison);
+  return JsonText(json);
 }
 
 }  // namespace numchart
