@@ -4,13 +4,20 @@
 # headers. Every test file stays a ctest test of its own, named after the file: it runs its
 # group with a filter for the file's test suites, so `ctest -R` selects as before and a
 # suite's costly fixture (a PostgreSQL server, a batch of 1,000 charts) still serves all of
-# its tests in one process.
+# its tests in one process. Cases that need what a machine may lack (a PostgreSQL server, mount
+# rights) run as a ctest test of their own, the only kind that may end skipped.
+
+# The exit status of a test program whose tests passed but for some that skipped
+# (tests/support/TestMain.cpp).
+set(numchart_test_skipped_status 77)
 
 # The shared main, once for each kind of Qt application a group needs.
 foreach(application IN ITEMS none gui widgets)
   add_library(numchart_test_main_${application} STATIC
     ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   target_link_libraries(numchart_test_main_${application} PUBLIC GTest::gtest)
+  target_compile_definitions(numchart_test_main_${application} PRIVATE
+    NUMCHART_TEST_SKIPPED_STATUS=${numchart_test_skipped_status})
 endforeach()
 target_compile_definitions(numchart_test_main_none PRIVATE NUMCHART_TEST_APPLICATION=0)
 target_compile_definitions(numchart_test_main_gui PRIVATE NUMCHART_TEST_APPLICATION=1)
@@ -65,22 +72,49 @@ function(numchart_suite_filter out)
   set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
-# numchart_add_test(NAME GROUP group SOURCES ... [LABEL unit|process|e2e]): the test file's
-# sources join the group's program; ctest runs its suites under the file's name.
+# numchart_add_test(NAME GROUP group SOURCES ... [LABEL unit|process|e2e] [MAY_SKIP]
+#                   [SKIPPABLE SUFFIX FILTER]...): the test file's sources join the group's
+# program; ctest runs its suites under the file's name. A test that skips fails, unless it is
+# one that may: the whole file's with MAY_SKIP (every test needs what may be missing), or the
+# cases of a SKIPPABLE filter, which run apart as the test NAME_SUFFIX and leave the file's
+# test without them. A skipped ctest test ran no failing case: a failure wins over any skip.
 function(numchart_add_test name)
-  cmake_parse_arguments(ARG "" "GROUP;LABEL" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "MAY_SKIP" "GROUP;LABEL" "SOURCES;SKIPPABLE" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
   target_sources(${ARG_GROUP} PRIVATE ${ARG_SOURCES})
   numchart_suite_filter(filter ${ARG_SOURCES})
+  set(skippable_tests)
+  set(skippable_filters)
+  while(ARG_SKIPPABLE)
+    list(POP_FRONT ARG_SKIPPABLE suffix skippable_filter)
+    if(NOT skippable_filter)
+      message(FATAL_ERROR "${name}: SKIPPABLE ${suffix} lacks its filter")
+    endif()
+    add_test(NAME ${name}_${suffix}
+      COMMAND $<TARGET_FILE:${ARG_GROUP}> --gtest_filter=${skippable_filter})
+    list(APPEND skippable_tests ${name}_${suffix})
+    list(APPEND skippable_filters ${skippable_filter})
+    set_property(GLOBAL APPEND PROPERTY numchart_filters_of_${ARG_GROUP} ${skippable_filter})
+  endwhile()
+  if(skippable_filters)
+    list(JOIN skippable_filters ":" left_out)
+    string(APPEND filter "-${left_out}")
+  endif()
   add_test(NAME ${name} COMMAND $<TARGET_FILE:${ARG_GROUP}> --gtest_filter=${filter})
   set_property(GLOBAL APPEND PROPERTY numchart_filters_of_${ARG_GROUP} ${filter})
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${name} ${skippable_tests} PROPERTIES
     LABELS ${ARG_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
     TIMEOUT 300)
+  if(ARG_MAY_SKIP)
+    list(APPEND skippable_tests ${name})
+  endif()
+  if(skippable_tests)
+    set_tests_properties(${skippable_tests} PROPERTIES
+      SKIP_RETURN_CODE ${numchart_test_skipped_status})
+  endif()
 endfunction()
 
 # After every test file is added: each group's tests run exactly once under the file filters.
