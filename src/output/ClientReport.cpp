@@ -19,7 +19,7 @@ namespace {
 // so that the challenges and the forecast's table fit under it.
 constexpr double kMostChartShare = 0.6;
 
-void PaintChartPage(QPainter& painter, const QRect& body, const ClientReport& report) {
+void PaintReportChartPage(QPainter& painter, const QRect& body, const ClientReport& report) {
   painter.setPen(Qt::black);
   const int top = PaintReportHeader(painter, body, report.header.lines);
   const int height = std::min(body.width() * kChartHeight / kChartWidth,
@@ -40,7 +40,7 @@ bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report) {
   const int pages = 1 + (texts ? texts->pageCount() : 0);
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  PaintChartPage(painter, areas.body, report);
+  PaintReportChartPage(painter, areas.body, report);
   PaintPageNumber(painter, areas.footer, 1, pages);
   for (int page = 2; page <= pages; ++page) {
     if (!device.newPage()) return false;

@@ -10,10 +10,8 @@
 namespace numchart {
 namespace {
 
-constexpr std::string_view kNone = "-";
-
 std::string Cell(std::string_view text) {
-  return "<td>" + (text.empty() ? std::string(kNone) : HtmlEscaped(text)) + "</td>";
+  return "<td>" + (text.empty() ? std::string(kNoValueMark) : HtmlEscaped(text)) + "</td>";
 }
 
 std::string Head(std::span<const std::string_view> captions) {
@@ -33,8 +31,8 @@ std::string RowOf(const ComparedRow& row) {
          Cell(row.difference.value_or("")) + "</tr>\n";
 }
 
-constexpr std::array<std::string_view, 4> kForecastColumns{"Rok", "Vek", "Rocna vibracia",
-                                                           "Tarot rastu"};
+constexpr std::array<std::string_view, 4> kComparedForecastColumns{"Rok", "Vek", "Rocna vibracia",
+                                                                   "Tarot rastu"};
 
 std::string Both(const std::array<std::int32_t, 2>& numbers) {
   return "<td>" + std::to_string(numbers[0]) + " / " + std::to_string(numbers[1]) + "</td>";
@@ -59,7 +57,7 @@ std::string ComparedForecastTable(std::span<const ComparedYear> years) {
   if (years.empty()) return "";
   std::string html = "<table class=\"forecast\">\n<caption>Prognoza na " +
                      std::to_string(years.size()) + " rokov (osoba / partner)</caption>\n" +
-                     Head(kForecastColumns) + "<tbody>\n";
+                     Head(kComparedForecastColumns) + "<tbody>\n";
   for (const ComparedYear& year : years) html += YearOf(year);
   return html + "</tbody>\n</table>\n";
 }

@@ -104,13 +104,12 @@ std::string Grids(const ChartValues& values, const PageTexts& texts) {
   return html + "</div>\n";
 }
 
-constexpr std::string_view kNone = "-";
-
 // The year heads its row.
 std::string ForecastRow(const ForecastYear& year) {
   std::string html = "<tr>";
   for (std::size_t i = 0; i < kForecastPageColumns.size(); ++i) {
-    const std::string text = HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNone));
+    const std::string text =
+        HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNoValueMark));
     html += i == 0 ? "<th scope=\"row\">" + text + "</th>" : "<td>" + text + "</td>";
   }
   return html + "</tr>\n";
