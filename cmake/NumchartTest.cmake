@@ -158,5 +158,8 @@ function(numchart_check_anonymous_names)
   add_test(NAME anonymous_names
     COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_anonymous_names.py
       ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/target-sources.txt)
-  set_tests_properties(anonymous_names PROPERTIES LABELS unit TIMEOUT 60)
+  add_test(NAME check_anonymous_names_test
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/check_anonymous_names_test.py)
+  set_tests_properties(anonymous_names check_anonymous_names_test PROPERTIES
+    LABELS unit TIMEOUT 60)
 endfunction()
