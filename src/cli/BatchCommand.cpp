@@ -43,7 +43,7 @@ bool Contains(const auto& list, std::string_view option) {
   return std::ranges::find(list, option) != list.end();
 }
 
-void CheckOptionsBelongTogether(const CliOptions& options) {
+void CheckBatchOptionsBelongTogether(const CliOptions& options) {
   const bool batch = Contains(options.given, "--batch");
   for (const std::string_view option : options.given) {
     if (!batch && Contains(kBatchOnlyOptions, option)) {
@@ -108,7 +108,7 @@ bool AsksForBatch(const CliOptions& options) {
 }
 
 int RunBatch(const CliOptions& options, int& argc, char** argv) {
-  CheckOptionsBelongTogether(options);
+  CheckBatchOptionsBelongTogether(options);
   BatchSettings settings;
   settings.outDir = options.outDir;
   SetFormatOption(options.format, settings);

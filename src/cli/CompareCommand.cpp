@@ -32,7 +32,6 @@ namespace {
 
 constexpr std::string_view kCompareOption = "--compare";
 constexpr std::string_view kPartnerOption = "--partner";
-constexpr std::string_view kPersonOption = "--person";
 
 // What a comparison takes beside the first person's field options.
 constexpr std::array<std::string_view, 11> kComparisonOptions{

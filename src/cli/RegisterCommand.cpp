@@ -57,7 +57,6 @@ constexpr std::array<CommandSpec, 8> kCommands{{
 
 constexpr std::string_view kRegisterOption = "--register";
 constexpr std::string_view kNoteOption = "--note";
-constexpr std::string_view kPersonOption = "--person";
 
 }  // namespace
 
@@ -81,7 +80,7 @@ const CommandSpec* CommandOf(const CliOptions& options) {
   return found;
 }
 
-void CheckOptionsBelongTogether(const CliOptions& options, const CommandSpec& command) {
+void CheckRegisterOptionsBelongTogether(const CliOptions& options, const CommandSpec& command) {
   for (const std::string_view option : options.given) {
     const bool belongs =
         option == command.option || option == kRegisterOption || option == command.modifier ||
@@ -193,7 +192,7 @@ bool AsksForRegister(const CliOptions& options) { return CommandOf(options) != n
 
 int RunRegisterCommand(const CliOptions& options) {
   const CommandSpec& command = *CommandOf(options);
-  CheckOptionsBelongTogether(options, command);
+  CheckRegisterOptionsBelongTogether(options, command);
   switch (command.command) {
     case Command::kAdd:
       return AddPerson(options);

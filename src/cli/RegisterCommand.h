@@ -24,6 +24,9 @@ int RunRegisterCommand(const CliOptions& options);
 // --register without --person names the register the chart's own texts come from.
 CliOptions WithRegisteredPerson(const CliOptions& options);
 
+// The option that takes a registered person's fields for a chart or a comparison.
+inline constexpr std::string_view kPersonOption = "--person";
+
 // Whether the option is one of a person's fields (--day ... --place).
 bool IsPersonFieldOption(std::string_view option);
 

@@ -45,8 +45,8 @@ struct FreeDeleter {
 };
 
 // A libjpeg error longjmps back into this function, so nothing here may need a destructor.
-bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, const QImage& rgb,
-              PixelLayout layout, unsigned char** buffer, unsigned long* size) {
+bool CompressJpeg(jpeg_compress_struct& cinfo, ErrorManager& errors, const QImage& rgb,
+                  PixelLayout layout, unsigned char** buffer, unsigned long* size) {
   if (setjmp(errors.jump) != 0) return false;
   jpeg_create_compress(&cinfo);
   jpeg_mem_dest(&cinfo, buffer, size);
@@ -77,7 +77,8 @@ std::vector<unsigned char> EncodeJpeg(const QImage& image) {
   errors.base.error_exit = JumpOutOfLibjpeg;
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  const bool compressed = Compress(cinfo, errors, rgb, direct ? kRgb32 : kRgb888, &buffer, &size);
+  const bool compressed =
+      CompressJpeg(cinfo, errors, rgb, direct ? kRgb32 : kRgb888, &buffer, &size);
   jpeg_destroy_compress(&cinfo);
   const std::unique_ptr<unsigned char, FreeDeleter> owned(buffer);
   if (!compressed) throw JpegError(errors.message);

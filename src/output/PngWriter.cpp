@@ -87,9 +87,9 @@ void Append(png_structp png, png_bytep data, png_size_t size) {
 }
 
 // A libpng error longjmps back into this function, so nothing here may need a destructor.
-bool Compress(png_structp png, png_infop info, const PaletteRows& rows,
-              const std::array<png_color, kMaxPaletteSize>& colours,
-              std::vector<png_byte>& packed) {
+bool CompressPng(png_structp png, png_infop info, const PaletteRows& rows,
+                 const std::array<png_color, kMaxPaletteSize>& colours,
+                 std::vector<png_byte>& packed) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(rows.rgb.width()),
                static_cast<png_uint_32>(rows.rgb.height()), rows.bits, PNG_COLOR_TYPE_PALETTE,
@@ -123,7 +123,7 @@ QByteArray PalettePng(const QImage& rgb, const Palette& palette) {
   bool written = false;
   if (info != nullptr) {
     png_set_write_fn(png, &bytes, &Append, nullptr);
-    written = Compress(png, info, rows, colours, packed);
+    written = CompressPng(png, info, rows, colours, packed);
   }
   png_destroy_write_struct(&png, &info);
   return written ? bytes : QByteArray();

@@ -17,7 +17,7 @@ namespace {
 // so that the challenges and the forecast's table fit under it.
 constexpr double kMostChartShare = 0.6;
 
-void PaintChartPage(QPainter& painter, const QRect& body, const ClientReport& report) {
+void PaintReportChartPage(QPainter& painter, const QRect& body, const ClientReport& report) {
   painter.setPen(Qt::black);
   const int height = std::min(body.width() * kChartHeight / kChartWidth,
                               static_cast<int>((body.bottom() - body.top()) * kMostChartShare));
@@ -31,7 +31,7 @@ void PaintChartPage(QPainter& painter, const QRect& body, const ClientReport& re
 bool PaintClientReport(QPagedPaintDevice& device, const ClientReport& report) {
   return PaintReportPages(device, {1,
                                    [&report](QPainter& painter, const QRect& body, int) {
-                                     PaintChartPage(painter, body, report);
+                                     PaintReportChartPage(painter, body, report);
                                    },
                                    report.interpretations, report.header});
 }

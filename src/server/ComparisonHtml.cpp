@@ -11,10 +11,8 @@
 namespace numchart {
 namespace {
 
-constexpr std::string_view kNone = "-";
-
 std::string Cell(std::string_view text) {
-  return "<td>" + (text.empty() ? std::string(kNone) : HtmlEscaped(text)) + "</td>";
+  return "<td>" + (text.empty() ? std::string(kNoValueMark) : HtmlEscaped(text)) + "</td>";
 }
 
 std::string HeadCell(std::string_view caption) {

@@ -23,13 +23,13 @@ std::string Persons(const ComparedCharts& charts) {
          HtmlEscaped(TitleLine(charts.persons[1])) + "</dd></div>\n</dl>\n";
 }
 
-std::string Figure(const GridValues& grid) {
+std::string CombinedGridFigure(const GridValues& grid) {
   return "<figure>\n" + InlineSvg(GridSvg(grid).toStdString(), kGridAttributes) +
          "<figcaption>\n<p id=\"Popis\">" + std::string(kCombinedGridTitle) +
          " oboch osob; jej cisla su nizsie ako text.</p>\n</figcaption>\n</figure>\n";
 }
 
-std::string Values(const Comparison& comparison) {
+std::string ComparisonValuesSection(const Comparison& comparison) {
   return "<section class=\"values\" aria-labelledby=\"Hodnoty\">\n<h2 id=\"Hodnoty\">Hodnoty "
          "oboch osob</h2>\n" +
          ComparedRowsTable(comparison.rows) + "<div class=\"grids\">\n" +
@@ -43,8 +43,9 @@ std::string Values(const Comparison& comparison) {
 std::string ComparisonPage(const ChartRequest& pinned, const ComparedCharts& charts,
                            const std::vector<std::string>& messages) {
   return HtmlPage(kTitle, "<h1>" + std::string(kTitle) + "</h1>\n" + Persons(charts) +
-                              MessagesHtml(messages) + Figure(charts.comparison.combinedGrid) +
-                              ResultActions(pinned) + Values(charts.comparison));
+                              MessagesHtml(messages) +
+                              CombinedGridFigure(charts.comparison.combinedGrid) +
+                              ResultActions(pinned) + ComparisonValuesSection(charts.comparison));
 }
 
 }  // namespace numchart

@@ -9,6 +9,9 @@ namespace numchart {
 // The title of the form and of the chart's page.
 inline constexpr std::string_view kChartPageTitle = "Numerologicky horoskop";
 
+// What a table's cell shows for no value.
+inline constexpr std::string_view kNoValueMark = "-";
+
 // A whole page in Slovak with the site's style sheet: the title in the head, the body's
 // content in its main part. Every page allows no inline style or script.
 std::string HtmlPage(std::string_view title, std::string_view content);

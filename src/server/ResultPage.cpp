@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kChartAttributes =
     "role=\"img\" aria-labelledby=\"Popis\" aria-describedby=\"Uskalia\" class=\"chart\"";
 
-std::string Figure(const WebChart& chart) {
+std::string ChartFigure(const WebChart& chart) {
   const QByteArray svg = ChartBytes(
       {chart.image, chart.calls, chart.label, chart.document.forecast}, ChartFormat::kSvg);
   return "<figure>\n" + InlineSvg(svg.toStdString(), kChartAttributes) +
@@ -22,7 +22,7 @@ std::string Figure(const WebChart& chart) {
          "</figure>\n";
 }
 
-std::string Values(const WebChart& chart) {
+std::string ChartValuesSection(const WebChart& chart) {
   const PageTexts texts(chart.document.interpretations);
   return "<section class=\"values\" aria-labelledby=\"Hodnoty\">\n<h2 id=\"Hodnoty\">Hodnoty "
          "horoskopu</h2>\n" +
@@ -34,8 +34,8 @@ std::string Values(const WebChart& chart) {
 
 std::string ResultPage(const ChartRequest& pinned, const WebChart& chart) {
   return HtmlPage(kChartPageTitle, "<h1>" + std::string(kChartPageTitle) + "</h1>\n" +
-                                       MessagesHtml(chart.messages) + Figure(chart) +
-                                       ResultActions(pinned) + Values(chart));
+                                       MessagesHtml(chart.messages) + ChartFigure(chart) +
+                                       ResultActions(pinned) + ChartValuesSection(chart));
 }
 
 }  // namespace numchart

@@ -74,13 +74,12 @@ std::string Section(std::string_view opening, const std::string& content,
 
 std::string Heading(std::string_view caption) { return "<h3>" + std::string(caption) + "</h3>\n"; }
 
-constexpr std::string_view kNone = "-";
-
 // The year heads its row.
 std::string ForecastRow(const ForecastYear& year) {
   std::string html = "<tr>";
   for (std::size_t i = 0; i < kForecastPageColumns.size(); ++i) {
-    const std::string text = HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNone));
+    const std::string text =
+        HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNoValueMark));
     html += i == 0 ? "<th scope=\"row\">" + text + "</th>" : "<td>" + text + "</td>";
   }
   return html + "</tr>\n";

@@ -18,7 +18,6 @@
 
 #include "chart/ChartLayout.h"
 #include "document/InterpretationHeading.h"
-#include "report/ComparisonSheets.h"
 #include "output/WholeFileWriter.h"
 #include "report/ComparisonSheets.h"
 #include "texts/TextKeys.h"
@@ -28,15 +27,12 @@
 #include "window/NamedControl.h"
 #include "window/SaveName.h"
 #include "window/SavePictureDialog.h"
+#include "window/Utf8Text.h"
 
 namespace numchart {
 namespace {
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString TitleOf(const ChartDocument& person) { return Text(TitleLine(person)); }
+QString TitleOf(const ChartDocument& person) { return Utf8Text(TitleLine(person)); }
 
 // A person's full grid; a chart that does not show one gives an empty grid of that name.
 GridValues FullGridOf(const ChartDocument& person) {
@@ -47,12 +43,6 @@ GridValues FullGridOf(const ChartDocument& person) {
   GridValues empty;
   empty.title = std::string(name);
   return empty;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name) {
-  auto* button = Make<QPushButton>(parent, name);
-  button->setText(QString::fromLatin1(name));
-  return button;
 }
 
 // A table shown whole, every row and column, read only: the area around it scrolls.
@@ -99,13 +89,13 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 }
 
 // The texts on the pairs of numbers as plain text: each under its heading and its title.
-QString PairTexts(const std::vector<Interpretation>& interpretations) {
+QString PairTextsShown(const std::vector<Interpretation>& interpretations) {
   if (interpretations.empty()) return QStringLiteral("Pre tieto dvojice cisel nie su texty.");
   QStringList parts;
   for (const Interpretation& text : interpretations) {
-    QStringList lines{Text(InterpretationHeading(text))};
-    if (!text.title.empty()) lines << Text(text.title);
-    lines << Text(text.text);
+    QStringList lines{Utf8Text(InterpretationHeading(text))};
+    if (!text.title.empty()) lines << Utf8Text(text.title);
+    lines << Utf8Text(text.text);
     parts << lines.join(u'\n');
   }
   return parts.join(QStringLiteral("\n\n"));
@@ -147,14 +137,15 @@ void ComparisonWindow::CreateControls() {
                  QStringLiteral("Sucet"), QStringLiteral("Rozdiel")},
                 static_cast<int>(charts_.comparison.rows.size()));
   QStringList forecastCaptions;
-  for (const std::string& caption : ComparedForecastCaptions()) forecastCaptions << Text(caption);
+  for (const std::string& caption : ComparedForecastCaptions())
+    forecastCaptions << Utf8Text(caption);
   Prognoza = MakeTable(content, "Prognoza", forecastCaptions,
                        static_cast<int>(charts_.comparison.forecast.size()));
   Vyklad = Make<QLabel>(content, "Vyklad");
   Vyklad->setTextFormat(Qt::PlainText);
   Vyklad->setWordWrap(true);
   Vyklad->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  Vyklad->setText(PairTexts(charts_.comparison.interpretations));
+  Vyklad->setText(PairTextsShown(charts_.comparison.interpretations));
   Uloz = MakeButton(this, "Uloz");
   Tlac = MakeButton(this, "Tlac");
   Zavri = MakeButton(this, "Zavri");
@@ -221,11 +212,11 @@ void ComparisonWindow::FillValues() {
   const std::vector<ComparedRow>& rows = charts_.comparison.rows;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    SetCell(*Hodnoty, row, 0, Text(TextKeyCaption(rows[i].key)));
-    SetCell(*Hodnoty, row, 1, Text(rows[i].values[0]));
-    SetCell(*Hodnoty, row, 2, Text(rows[i].values[1]));
-    SetCell(*Hodnoty, row, 3, Text(rows[i].sum.value_or("")));
-    SetCell(*Hodnoty, row, 4, Text(rows[i].difference.value_or("")));
+    SetCell(*Hodnoty, row, 0, Utf8Text(TextKeyCaption(rows[i].key)));
+    SetCell(*Hodnoty, row, 1, Utf8Text(rows[i].values[0]));
+    SetCell(*Hodnoty, row, 2, Utf8Text(rows[i].values[1]));
+    SetCell(*Hodnoty, row, 3, Utf8Text(rows[i].sum.value_or("")));
+    SetCell(*Hodnoty, row, 4, Utf8Text(rows[i].difference.value_or("")));
   }
   FitToContents(*Hodnoty);
 }

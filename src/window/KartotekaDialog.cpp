@@ -17,12 +17,6 @@
 namespace numchart {
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name) {
-  auto* button = Make<QPushButton>(parent, name);
-  button->setText(QString::fromLatin1(name));
-  return button;
-}
-
 // Keys typed into the search field that move through the list instead.
 bool MovesInList(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||

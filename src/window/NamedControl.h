@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,13 @@ Control* Make(QWidget* parent, const char* name) {
   auto* control = new Control(parent);
   control->setObjectName(QString::fromLatin1(name));
   return control;
+}
+
+// A button captioned by its object name.
+inline QPushButton* MakeButton(QWidget* parent, const char* name) {
+  auto* button = Make<QPushButton>(parent, name);
+  button->setText(QString::fromLatin1(name));
+  return button;
 }
 
 }  // namespace numchart

@@ -26,6 +26,7 @@
 #include "texts/TextsFile.h"
 #include "window/FileDialog.h"
 #include "window/NamedControl.h"
+#include "window/Utf8Text.h"
 
 namespace numchart {
 namespace {
@@ -34,9 +35,7 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kHeaderLines = 3;
 const QString kTextsFilter = QStringLiteral("Texty vykladu (*.json)");
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+QPushButton* MakeCaptionedButton(QWidget* parent, const char* name, const QString& text) {
   auto* button = Make<QPushButton>(parent, name);
   button->setText(text);
   button->setAutoDefault(false);
@@ -59,7 +58,7 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 
 // How a value is listed: an empty grid cell has the value "", which the list names.
 QString ShownValue(const std::string& value) {
-  return value.empty() ? QStringLiteral("(prazdna)") : Text(value);
+  return value.empty() ? QStringLiteral("(prazdna)") : Utf8Text(value);
 }
 
 // The field's text as typed: no-break spaces kept, paragraphs ended by line feeds.
@@ -71,7 +70,7 @@ std::string TypedText(const QPlainTextEdit& field) {
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList joined;
-  for (const std::string& line : lines) joined << Text(line);
+  for (const std::string& line : lines) joined << Utf8Text(line);
   return joined.join(u'\n');
 }
 
@@ -130,14 +129,14 @@ void VykladDialog::CreateControls() {
   PovodnyText = MakeTextField(this, "PovodnyText", true);
   VlastnyNadpis = Make<QLineEdit>(this, "VlastnyNadpis");
   VlastnyText = MakeTextField(this, "VlastnyText", false);
-  Uloz = MakeButton(this, "Uloz", QStringLiteral("Uloz"));
-  Povodny = MakeButton(this, "Povodny", QStringLiteral("Povodny text"));
+  Uloz = MakeCaptionedButton(this, "Uloz", QStringLiteral("Uloz"));
+  Povodny = MakeCaptionedButton(this, "Povodny", QStringLiteral("Povodny text"));
   Hlavicka = MakeTextField(this, "Hlavicka", false);
   Hlavicka->setFixedHeight(Hlavicka->fontMetrics().lineSpacing() * (kHeaderLines + 1));
-  UlozHlavicku = MakeButton(this, "UlozHlavicku", QStringLiteral("Uloz hlavicku"));
-  Import = MakeButton(this, "Import", QStringLiteral("Import..."));
-  Export = MakeButton(this, "Export", QStringLiteral("Export..."));
-  Zavri = MakeButton(this, "Zavri", QStringLiteral("Zavri"));
+  UlozHlavicku = MakeCaptionedButton(this, "UlozHlavicku", QStringLiteral("Uloz hlavicku"));
+  Import = MakeCaptionedButton(this, "Import", QStringLiteral("Import..."));
+  Export = MakeCaptionedButton(this, "Export", QStringLiteral("Export..."));
+  Zavri = MakeCaptionedButton(this, "Zavri", QStringLiteral("Zavri"));
   ImportDialog = MakeFileDialog(this, QFileDialog::AcceptOpen, QStringLiteral("Nacitat texty"),
                                 {kTextsFilter});
   ExportDialog =
@@ -208,7 +207,7 @@ void VykladDialog::ConnectHandlers() {
   connect(Hodnoty, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item == nullptr) return;
     Hodnota->setText(
-        Text(values_[static_cast<std::size_t>(Hodnoty->indexOfTopLevelItem(item))].value));
+        Utf8Text(values_[static_cast<std::size_t>(Hodnoty->indexOfTopLevelItem(item))].value));
     ShowValue();
   });
   connect(Hodnota, &QLineEdit::textEdited, this, &VykladDialog::ShowValue);
@@ -232,9 +231,9 @@ void VykladDialog::ListKeys() {
   Kluce->clear();
   for (const TextKey& key : TextKeys()) {
     if (IbaVlastne->isChecked() && !HasTextsOfKey(own_, key.name)) continue;
-    auto* item = new QListWidgetItem(Text(TextKeyCaption(key.name)), Kluce);
-    item->setData(kKeyRole, Text(key.name));
-    item->setToolTip(Text(key.name));
+    auto* item = new QListWidgetItem(Utf8Text(TextKeyCaption(key.name)), Kluce);
+    item->setData(kKeyRole, Utf8Text(key.name));
+    item->setToolTip(Utf8Text(key.name));
     if (key.name == chosen) Kluce->setCurrentItem(item);
   }
   if (Kluce->currentRow() < 0 && Kluce->count() > 0) Kluce->setCurrentRow(0);
@@ -263,7 +262,7 @@ void VykladDialog::SelectValue(const std::string& value) {
   if (row == values_.size()) row = 0;
   const bool listed = row < values_.size();
   if (listed) Hodnoty->setCurrentItem(Hodnoty->topLevelItem(static_cast<int>(row)));
-  Hodnota->setText(listed ? Text(values_[row].value) : QString());
+  Hodnota->setText(listed ? Utf8Text(values_[row].value) : QString());
   ShowValue();
 }
 
@@ -273,10 +272,10 @@ void VykladDialog::ShowValue() {
   const std::string value = TypedValue();
   const TextEntry* shipped = shipped_.Find(key, value);
   const TextEntry* own = own_.Find(key, value);
-  PovodnyNadpis->setText(shipped ? Text(shipped->title) : QString());
-  PovodnyText->setPlainText(shipped ? Text(shipped->text) : QString());
-  VlastnyNadpis->setText(own ? Text(own->title) : QString());
-  VlastnyText->setPlainText(own ? Text(own->text) : QString());
+  PovodnyNadpis->setText(shipped ? Utf8Text(shipped->title) : QString());
+  PovodnyText->setPlainText(shipped ? Utf8Text(shipped->text) : QString());
+  VlastnyNadpis->setText(own ? Utf8Text(own->title) : QString());
+  VlastnyText->setPlainText(own ? Utf8Text(own->text) : QString());
   Povodny->setEnabled(own != nullptr);
 }
 
@@ -370,7 +369,7 @@ bool VykladDialog::Guarded(const std::function<void()>& work) {
     work();
     return true;
   } catch (const std::exception& error) {
-    showError_(Text(error.what()));
+    showError_(Utf8Text(error.what()));
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -200,16 +201,16 @@ TEST(Comparison, RowsInTheKeysOrder) {
   EXPECT_EQ(rows.front().key, "personal_number");
   EXPECT_EQ(rows[28].key, "life_cycles_1");
   EXPECT_EQ(rows.back().key, "challenges");
-  for (const ComparedRow& row : rows) {
-    if (row.key == "self_realisation_birth_surname") {
-      EXPECT_NE(row.values[0], "");
-      EXPECT_EQ(row.values[1], "");
-      EXPECT_EQ(row.sum, std::nullopt);
-    }
-  }
+  const auto birthSurname = std::find_if(rows.begin(), rows.end(), [](const ComparedRow& row) {
+    return row.key == "self_realisation_birth_surname";
+  });
+  ASSERT_NE(birthSurname, rows.end());
+  EXPECT_NE(birthSurname->values[0], "");
+  EXPECT_EQ(birthSurname->values[1], "");
+  EXPECT_EQ(birthSurname->sum, std::nullopt);
 }
 
-TextEntry Entry(std::string key, std::string value, std::string text) {
+TextEntry EntryWithText(std::string key, std::string value, std::string text) {
   return {std::move(key), std::move(value), "", std::move(text)};
 }
 
@@ -225,12 +226,12 @@ TEST(PairTexts, OwnThenShippedForThePairExactly) {
       CompareRow(*FindTextKey("zodiac"), "Ryby", "Ryby"),
   };
   TextLibrary library;
-  library.own = TextSet({Entry("pair_soul_tarot", "3-11", "own soul"),
-                         Entry("pair_personal_number", "4", "own four")});
-  library.shipped = TextSet({Entry("pair_personal_number", "4-7", "shipped personal"),
-                             Entry("pair_soul_tarot", "3-11", "shipped soul"),
-                             Entry("pair_life_cycles_2", "4-4", "shipped cycle"),
-                             Entry("pair_zodiac", "", "never")});
+  library.own = TextSet({EntryWithText("pair_soul_tarot", "3-11", "own soul"),
+                         EntryWithText("pair_personal_number", "4", "own four")});
+  library.shipped = TextSet({EntryWithText("pair_personal_number", "4-7", "shipped personal"),
+                             EntryWithText("pair_soul_tarot", "3-11", "shipped soul"),
+                             EntryWithText("pair_life_cycles_2", "4-4", "shipped cycle"),
+                             EntryWithText("pair_zodiac", "", "never")});
   std::vector<std::tuple<std::string, std::string, std::string, std::string>> found;
   for (const Interpretation& text : PairTexts(rows, library)) {
     found.emplace_back(text.key, text.value, text.text, std::string(TextSourceName(text.source)));
@@ -251,19 +252,21 @@ TEST(ComparisonJson, CarriesOwnPairTextsBothAgesAndNoSumWithoutANumber) {
   TextLibrary library;
   const Comparison probe =
       Compare({first.values, first.forecast}, {second.values, second.forecast}, library);
-  library.own = TextSet({Entry("pair_personal_number", *PairValue(probe.rows[0]), "own")});
+  library.own = TextSet({EntryWithText("pair_personal_number", *PairValue(probe.rows[0]), "own")});
   const nlohmann::ordered_json json = ComparisonJson(
       Compare({first.values, first.forecast}, {second.values, second.forecast}, library));
 
-  ASSERT_EQ(json["interpretations"].size(), 1u);
-  EXPECT_EQ(json["interpretations"][0]["source"], "own");
-  EXPECT_EQ(json["rows"][0]["key"], "personal_number");
-  EXPECT_EQ(json["forecast"][0]["ages"], nlohmann::ordered_json::array({57, 35}));
-  for (const auto& row : json["rows"]) {
-    if (row["key"] == "self_realisation_birth_surname") {
-      EXPECT_TRUE(row["sum"].is_null());
-    }
-  }
+  ASSERT_EQ(json.at("interpretations").size(), 1u);
+  EXPECT_EQ(json.at("interpretations").at(0).at("source"), "own");
+  EXPECT_EQ(json.at("rows").at(0).at("key"), "personal_number");
+  EXPECT_EQ(json.at("forecast").at(0).at("ages"), nlohmann::ordered_json::array({57, 35}));
+  const nlohmann::ordered_json& rows = json.at("rows");
+  const auto birthSurname = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+    return row.at("key") == "self_realisation_birth_surname";
+  });
+  ASSERT_NE(birthSurname, rows.end());
+  EXPECT_TRUE(birthSurname->at("sum").is_null());
+  EXPECT_FALSE(birthSurname->at("values").at(0).get<std::string>().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "chart/ValueRows.h"
 #include "cli/CliProcess.h"
 #include "gui/FormFixture.h"
 #include "register/PersonRegister.h"
@@ -56,6 +57,27 @@ nlohmann::json CliDocument(const FieldTexts& texts, const std::string& yearOfCha
   const testing::CliOutcome cli = testing::RunCliProcess(arguments);
   EXPECT_EQ(cli.status, 0) << cli.err;
   return nlohmann::json::parse(cli.out);
+}
+
+// What a chart's document shows under a key of the value columns: a row's text ("" for a row
+// the chart does not draw, as the birth surname's without one), the challenges, a life cycle
+// ("" past the cycles drawn), a point of the triangle or a pinnacle. Any other key throws, so a row
+// cannot pass by its absence.
+std::string DocumentValue(const nlohmann::json& values, const std::string& key) {
+  if (FindValueRow(key) != nullptr) {
+    return values.contains(key) ? values.at(key).get<std::string>() : std::string();
+  }
+  if (values.contains(key)) return values.at(key).get<std::string>();
+  const nlohmann::json& triangle = values.at(std::string(kTriangleName.key));
+  if (triangle.contains(key)) return triangle.at(key).get<std::string>();
+  const std::size_t separator = key.rfind('_');
+  const std::string list = key.substr(0, separator);
+  const std::size_t index = std::stoul(key.substr(separator + 1)) - 1;
+  if (list == kLifeCyclesName.key) {
+    const nlohmann::json& cycles = values.at(list);
+    return index < cycles.size() ? cycles.at(index).get<std::string>() : std::string();
+  }
+  return triangle.at(list).at(index).get<std::string>();
 }
 
 QString Cell(const QTableWidget& table, int row, int column) {
@@ -182,9 +204,9 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
   EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
   const std::array<nlohmann::json, 2> documents{CliDocument(kEva), CliDocument(kNovakTyped)};
   EXPECT_EQ(In<QLabel>(*window, "Osoba1")->text(),
-            "1. osoba: " + QString::fromStdString(documents[0]["values"]["title"]));
+            "1. osoba: " + QString::fromStdString(documents[0].at("values").at("title")));
   EXPECT_EQ(In<QLabel>(*window, "Osoba2")->text(),
-            "2. osoba: " + QString::fromStdString(documents[1]["values"]["title"]));
+            "2. osoba: " + QString::fromStdString(documents[1].at("values").at("title")));
 
   const auto* values = In<QTableWidget>(*window, "Hodnoty");
   // A row for every key that has texts on two persons' numbers.
@@ -192,42 +214,36 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
     return key.name.starts_with(kPairKeyOpening);
   });
   ASSERT_EQ(values->rowCount(), static_cast<int>(pairKeys));
-  // The rows stand in the order of the keys; a key whose value is one line of the chart is
-  // checked against both documents.
+  // The rows stand in the order of the keys, each checked against both documents.
   int row = 0;
-  int checked = 0;
   for (const TextKey& pairKey : TextKeys()) {
     if (!pairKey.name.starts_with(kPairKeyOpening)) continue;
     const std::string key = pairKey.name.substr(kPairKeyOpening.size());
     SCOPED_TRACE(key);
     EXPECT_EQ(Cell(*values, row, 0).toStdString(), TextKeyCaption(key));
-    const nlohmann::json& first = documents[0]["values"][key];
-    if (first.is_string()) {
-      EXPECT_EQ(Cell(*values, row, 1).toStdString(), first.get<std::string>());
-      EXPECT_EQ(Cell(*values, row, 2).toStdString(),
-                documents[1]["values"][key].get<std::string>());
-      ++checked;
+    for (int person = 0; person < 2; ++person) {
+      EXPECT_EQ(Cell(*values, row, person + 1).toStdString(),
+                DocumentValue(documents[static_cast<std::size_t>(person)].at("values"), key));
     }
     ++row;
   }
-  EXPECT_GT(checked, 15);
 
   // The sums, differences, forecast and pair texts are those of numchart-cli --compare.
   const testing::CliOutcome cli = testing::RunCliProcess(
       {"--compare", std::to_string(ids_[1]), std::to_string(ids_[0]), "--json", "-"});
   ASSERT_EQ(cli.status, 0) << cli.err;
-  const nlohmann::json compared = nlohmann::json::parse(cli.out)["comparison"];
-  ASSERT_EQ(values->rowCount(), static_cast<int>(compared["rows"].size()));
+  const nlohmann::json compared = nlohmann::json::parse(cli.out).at("comparison");
+  ASSERT_EQ(values->rowCount(), static_cast<int>(compared.at("rows").size()));
   for (int i = 0; i < values->rowCount(); ++i) {
-    const nlohmann::json& expected = compared["rows"][static_cast<std::size_t>(i)];
-    SCOPED_TRACE(expected["key"].get<std::string>());
+    const nlohmann::json& expected = compared.at("rows").at(static_cast<std::size_t>(i));
+    SCOPED_TRACE(expected.at("key").get<std::string>());
     for (const auto& [column, name] : {std::pair{3, "sum"}, std::pair{4, "difference"}}) {
       EXPECT_EQ(Cell(*values, i, column).toStdString(),
                 expected[name].is_null() ? "" : expected[name].get<std::string>());
     }
   }
   const auto* forecast = In<QTableWidget>(*window, "Prognoza");
-  ASSERT_EQ(forecast->rowCount(), static_cast<int>(compared["forecast"].size()));
+  ASSERT_EQ(forecast->rowCount(), static_cast<int>(compared.at("forecast").size()));
   QStringList captions;
   for (int column = 0; column < forecast->columnCount(); ++column) {
     captions << forecast->horizontalHeaderItem(column)->text();
@@ -236,14 +252,14 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
             "Rok|Vek 1.|Vek 2.|Rocna vibracia 1.|Rocna vibracia 2.|"
             "Tarot rastu 1.|Tarot rastu 2.");
   for (int i = 0; i < forecast->rowCount(); ++i) {
-    const nlohmann::json& year = compared["forecast"][static_cast<std::size_t>(i)];
-    const std::array<int, 7> expected{year["year"],
-                                      year["ages"][0],
-                                      year["ages"][1],
-                                      year["yearly_vibrations"][0],
-                                      year["yearly_vibrations"][1],
-                                      year["growth_tarots"][0],
-                                      year["growth_tarots"][1]};
+    const nlohmann::json& year = compared.at("forecast").at(static_cast<std::size_t>(i));
+    const std::array<int, 7> expected{year.at("year"),
+                                      year.at("ages").at(0),
+                                      year.at("ages").at(1),
+                                      year.at("yearly_vibrations").at(0),
+                                      year.at("yearly_vibrations").at(1),
+                                      year.at("growth_tarots").at(0),
+                                      year.at("growth_tarots").at(1)};
     for (int column = 0; column < 7; ++column) {
       EXPECT_EQ(Cell(*forecast, i, column).toInt(), expected[static_cast<std::size_t>(column)]);
     }
@@ -251,24 +267,27 @@ TEST_F(FormComparisonTest, TwoPersonsChosenInTheKartotekaAreShownSideBySideAsThe
   // The full grids of both and the grid of both.
   for (const auto& [name, person] : {std::pair{"Mriezka1", 0}, std::pair{"Mriezka2", 1}}) {
     const GridValues& shown = In<GridView>(*window, name)->Grid();
-    const nlohmann::json& full = documents[static_cast<std::size_t>(person)]["values"]["grids"][1];
-    EXPECT_EQ(shown.title, full["title"]) << name;
-    EXPECT_EQ(shown.cells[0], full["cells"]["1"]) << name;
+    const nlohmann::json& full =
+        documents[static_cast<std::size_t>(person)].at("values").at("grids").at(1);
+    EXPECT_EQ(shown.title, full.at("title")) << name;
+    EXPECT_EQ(shown.cells[0], full.at("cells").at("1")) << name;
   }
   const GridValues& both = In<GridView>(*window, "SpolocnaMriezka")->Grid();
   for (std::size_t digit = 1; digit <= 9; ++digit) {
-    EXPECT_EQ(both.cells[digit - 1], compared["combined_grid"]["cells"][std::to_string(digit)]);
+    EXPECT_EQ(both.cells[digit - 1],
+              compared.at("combined_grid").at("cells").at(std::to_string(digit)));
   }
-  EXPECT_EQ(both.sums.columns, compared["combined_grid"]["column_sums"]);
+  EXPECT_EQ(both.sums.columns, compared.at("combined_grid").at("column_sums"));
   const QString pairTexts = In<QLabel>(*window, "Vyklad")->text();
-  ASSERT_FALSE(compared["interpretations"].empty());
-  for (const nlohmann::json& text : compared["interpretations"]) {
+  ASSERT_FALSE(compared.at("interpretations").empty());
+  for (const nlohmann::json& text : compared.at("interpretations")) {
     // Each text under the heading the report and the result page give it.
-    const QString heading = QString::fromStdString(TextKeyCaption(text["key"].get<std::string>()) +
-                                                   ": " + text["value"].get<std::string>());
+    const QString heading =
+        QString::fromStdString(TextKeyCaption(text.at("key").get<std::string>()) + ": " +
+                               text.at("value").get<std::string>());
     EXPECT_TRUE(pairTexts.contains(heading + "\n")) << heading.toStdString();
-    EXPECT_TRUE(pairTexts.contains(QString::fromStdString(text["text"].get<std::string>())))
-        << text["key"];
+    EXPECT_TRUE(pairTexts.contains(QString::fromStdString(text.at("text").get<std::string>())))
+        << text.at("key");
   }
 }
 
@@ -286,7 +305,7 @@ TEST_F(FormComparisonTest, UlozWritesTheComparisonPdfWithBothTitles) {
   std::string text;
   for (const std::string& page : testing::PdfPages(pdf)) text += page + "\n";
   for (const FieldTexts& person : {kEva, kNovakTyped}) {
-    const std::string title = CliDocument(person)["values"]["title"];
+    const std::string title = CliDocument(person).at("values").at("title");
     EXPECT_NE(testing::Flattened(text).find(testing::Flattened(title)), std::string::npos) << title;
   }
 }
@@ -326,12 +345,12 @@ TEST_F(FormComparisonTest, PorovnajSComparesTheChartOnScreenWithThePersonChosen)
   EXPECT_TRUE(In<QLabel>(*window, "Osoba2")->text().contains(QString::fromUtf8("NOVÁK")));
   const auto* forecast = In<QTableWidget>(*window, "Prognoza");
   const nlohmann::json novak = CliDocument(kNovakTyped, "2030");
-  ASSERT_EQ(forecast->rowCount(), static_cast<int>(novak["forecast"].size()));
+  ASSERT_EQ(forecast->rowCount(), static_cast<int>(novak.at("forecast").size()));
   for (int row = 0; row < forecast->rowCount(); ++row) {
-    const nlohmann::json& year = novak["forecast"][static_cast<std::size_t>(row)];
-    EXPECT_EQ(Cell(*forecast, row, 0).toInt(), year["year"].get<int>());
-    EXPECT_EQ(Cell(*forecast, row, 1).toInt(), year["year"].get<int>() - 1985);
-    EXPECT_EQ(Cell(*forecast, row, 2).toInt(), year["age"].get<int>()) << "the same years";
+    const nlohmann::json& year = novak.at("forecast").at(static_cast<std::size_t>(row));
+    EXPECT_EQ(Cell(*forecast, row, 0).toInt(), year.at("year").get<int>());
+    EXPECT_EQ(Cell(*forecast, row, 1).toInt(), year.at("year").get<int>() - 1985);
+    EXPECT_EQ(Cell(*forecast, row, 2).toInt(), year.at("age").get<int>()) << "the same years";
   }
 }
 

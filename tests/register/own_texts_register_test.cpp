@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -97,6 +98,44 @@ TEST_P(OwnTextsTest, AnImportStoresEveryEntryTheLaterOfTwoSameKept) {
   EXPECT_EQ(stored.front(), (TextEntry{"tree", "4", "", "Zostáva."}));
   EXPECT_EQ(stored[1], (TextEntry{"forecast_yearly_vibration", "1", "Znova", "Neskorší."}));
   EXPECT_EQ(stored.back().value, "200");
+}
+
+// Makes the database itself refuse the insert of an own text of that value, as a full disk or
+// a lost connection might half way through an import.
+void RefuseInsertsOfValue(Engine engine, const std::string& location, const std::string& value) {
+  if (engine == Engine::kPostgres) {
+    ASSERT_TRUE(SharedPostgres().Execute(
+        "CREATE OR REPLACE FUNCTION numchart_refused() RETURNS trigger LANGUAGE plpgsql AS"
+        " $$ BEGIN RAISE EXCEPTION 'refused'; END $$"));
+    ASSERT_TRUE(SharedPostgres().Execute(
+        "CREATE TRIGGER numchart_refused BEFORE INSERT ON numchart_texts FOR EACH ROW"
+        " WHEN (NEW.value = '" +
+        value + "') EXECUTE FUNCTION numchart_refused()"));
+    return;
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(location.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "CREATE TRIGGER numchart_refused BEFORE INSERT ON numchart_texts"
+      " WHEN NEW.value = '" +
+      value + "' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// An import is one transaction: an entry the database refuses half way leaves the texts as
+// they were, none of the entries before it stored.
+TEST_P(OwnTextsTest, AnImportTheDatabaseRefusesHalfWayStoresNone) {
+  PersonRegister texts = Open();
+  texts.StoreOwnText({"tree", "4", "", "Zostáva."});
+  RefuseInsertsOfValue(GetParam(), location_, "150");
+  std::vector<TextEntry> entries;
+  for (int value = 1; value <= 200; ++value) {
+    entries.push_back({"forecast_yearly_vibration", std::to_string(value), "", "Rok."});
+  }
+  EXPECT_NE(Refusal([&] { texts.ImportOwnTexts(entries); }), "stored");
+  EXPECT_EQ(Open().OwnTexts(), (std::vector<TextEntry>{{"tree", "4", "", "Zostáva."}}));
 }
 
 TEST_P(OwnTextsTest, KeepsThePractitionersHeaderOfAtMostThreeLines) {

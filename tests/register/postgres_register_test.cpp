@@ -11,7 +11,7 @@
 namespace numchart::testing {
 namespace {
 
-std::string Refusal(const std::string& location) {
+std::string OpeningRefusal(const std::string& location) {
   try {
     OpenRegister(location).Find("");
   } catch (const RegisterError& error) {
@@ -45,7 +45,7 @@ TEST_F(PostgresRegisterTest, AFailedLoginNamesTheRegisterWithoutItsPassword) {
        "postgresql:///postgres?host=" + folder_ + "/nowhere&user=numchart"},
   };
   for (const auto& c : cases) {
-    const std::string message = Refusal(c.uri);
+    const std::string message = OpeningRefusal(c.uri);
     EXPECT_NE(message.find("Kartoteka " + c.shown + " sa neda otvorit: "), std::string::npos)
         << message;
     EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
@@ -57,7 +57,7 @@ TEST_F(PostgresRegisterTest, RefusesARegisterOfANewerVersion) {
   entry.texts.name = "jan novak";
   OpenRegister(SharedPostgres().Uri()).Store(entry);
   ASSERT_TRUE(SharedPostgres().Execute("UPDATE numchart_schema SET version = 9"));
-  EXPECT_NE(Refusal(SharedPostgres().Uri()).find("je novsej verzie (9)"), std::string::npos);
+  EXPECT_NE(OpeningRefusal(SharedPostgres().Uri()).find("je novsej verzie (9)"), std::string::npos);
 }
 
 TEST_F(PostgresRegisterTest, TheFirstPersonMakesTheTablesAndNothingBefore) {

@@ -4,10 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "register/PersonRegister.h"
@@ -19,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-PersonEntry Entry(std::string name, std::string note = "") {
+PersonEntry EntryNamed(std::string name, std::string note = "") {
   PersonEntry entry;
   entry.texts.day = "7";
   entry.texts.month = "3";
@@ -73,7 +79,7 @@ class SqliteRegisterTest : public ::testing::Test {
 TEST_F(SqliteRegisterTest, TheFirstPersonMakesAPrivateFileInAPrivateFolder) {
   const ScopedUmask open(0);
   path_ = folder_ / "data" / "numchart" / "kartoteka.sqlite";
-  OpenRegister(path_.string()).Store(Entry("jan novak"));
+  OpenRegister(path_.string()).Store(EntryNamed("jan novak"));
   EXPECT_EQ(fs::status(path_.parent_path()).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Snapshot(path_.parent_path()).size(), 1u) << "no temporary file is left";
@@ -101,13 +107,13 @@ TEST_F(SqliteRegisterTest, RefusesWhatIsNoRegisterAndLeavesItUntouched) {
        "nie je kartoteka"},
       {"a register of a newer version",
        [](const fs::path& p) {
-         OpenRegister(p.string()).Store(Entry("jan novak"));
+         OpenRegister(p.string()).Store(EntryNamed("jan novak"));
          MakeSqliteFile(p, "PRAGMA user_version = 4;");
        },
        "je novsej verzie (4)"},
       {"a register with its header's start overwritten",
        [](const fs::path& p) {
-         OpenRegister(p.string()).Store(Entry("jan novak"));
+         OpenRegister(p.string()).Store(EntryNamed("jan novak"));
          std::string bytes = ReadWholeFile(p);
          bytes.replace(0, 6, "SQLITE");
          WriteTestFile(p, bytes);
@@ -130,7 +136,7 @@ TEST_F(SqliteRegisterTest, RefusesADamagedRegister) {
   {
     PersonRegister persons = OpenRegister(path_.string());
     for (int i = 0; i < 200; ++i) {
-      persons.Store(Entry("osoba c" + std::to_string(i), std::string(300, 'x')));
+      persons.Store(EntryNamed("osoba c" + std::to_string(i), std::string(300, 'x')));
     }
   }
   // The persons' pages are most of the file; scramble one in the middle.
@@ -204,7 +210,7 @@ TEST_F(SqliteRegisterTest, MakesTheTableEveryCurrentRegisterHas) {
                  " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
                  " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
                  "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);");
-  OpenRegister(path_.string()).Store(Entry("jan novak"));
+  OpenRegister(path_.string()).Store(EntryNamed("jan novak"));
   for (const char* pragma :
        {"PRAGMA table_info(numchart_persons)", "PRAGMA index_list(numchart_persons)",
         "PRAGMA index_info(numchart_persons_by_search)"}) {
@@ -215,21 +221,24 @@ TEST_F(SqliteRegisterTest, MakesTheTableEveryCurrentRegisterHas) {
   }
 }
 
-// A register as the program made it before the own texts: it opens, keeps its persons and
-// gains the tables a new register has.
+// A register as the program made it before the own texts, holding Ján Novák.
+constexpr char kSecondVersionRegister[] =
+    "PRAGMA application_id = 1316307816; PRAGMA user_version = 2;"
+    "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
+    " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
+    " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
+    " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
+    "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);"
+    "INSERT INTO numchart_persons VALUES (9, '7', '3', '1968', 'Ján Novák', '', '',"
+    " '', '', 'kluc', 'jan novak', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z');";
+
+// A register of the version before: it opens, keeps its persons and gains the tables a new
+// register has.
 TEST_F(SqliteRegisterTest, ASecondVersionFileGainsTheOwnTextsTables) {
   const fs::path fresh = folder_ / "fresh.sqlite";
-  OpenRegister(fresh.string()).Store(Entry("eva"));
-  MakeSqliteFile(path_,
-                 "PRAGMA application_id = 1316307816; PRAGMA user_version = 2;"
-                 "CREATE TABLE numchart_persons (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                 " day TEXT, month TEXT, year TEXT, name TEXT NOT NULL,"
-                 " birth_surname TEXT NOT NULL, hour TEXT NOT NULL, place TEXT NOT NULL,"
-                 " note TEXT NOT NULL, chart_key TEXT NOT NULL UNIQUE, search_text TEXT NOT NULL,"
-                 " stored_at TEXT NOT NULL, changed_at TEXT NOT NULL);"
-                 "CREATE INDEX numchart_persons_by_search ON numchart_persons (search_text);"
-                 "INSERT INTO numchart_persons VALUES (9, '7', '3', '1968', 'Ján Novák', '', '',"
-                 " '', '', 'kluc', 'jan novak', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z');");
+  OpenRegister(fresh.string()).Store(EntryNamed("eva"));
+  MakeSqliteFile(path_, kSecondVersionRegister);
   {
     PersonRegister persons = OpenRegister(path_.string());
     EXPECT_TRUE(persons.OwnTexts().empty());
@@ -244,11 +253,92 @@ TEST_F(SqliteRegisterTest, ASecondVersionFileGainsTheOwnTextsTables) {
   EXPECT_EQ(OpenRegister(path_.string()).OwnTexts().size(), 1u);
 }
 
+// The default VFS with its sleep watched: SQLite's busy handler sleeps through it, so a thread
+// that sleeps waits for a lock another connection holds.
+class SleepWatchingVfs {
+ public:
+  SleepWatchingVfs() : original_(sqlite3_vfs_find(nullptr)), vfs_(*original_) {
+    vfs_.zName = "numchart-sleep-watching";
+    vfs_.xSleep = &SleepWatchingVfs::Sleep;
+    watching_ = this;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~SleepWatchingVfs() {
+    sqlite3_vfs_register(original_, 1);
+    sqlite3_vfs_unregister(&vfs_);
+    watching_ = nullptr;
+  }
+  SleepWatchingVfs(const SleepWatchingVfs&) = delete;
+  SleepWatchingVfs& operator=(const SleepWatchingVfs&) = delete;
+
+  // A thread that ended without ever waiting counts too, so that nobody waits for it.
+  void Ended() {
+    const std::lock_guard lock(mutex_);
+    ++ended_;
+    changed_.notify_all();
+  }
+
+  // Whether that many threads waited (or ended) within a minute, a bound for a stuck test.
+  bool WaitForWaiters(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::minutes(1),
+                             [&] { return sleepers_.size() + ended_ >= count; });
+  }
+
+ private:
+  static int Sleep(sqlite3_vfs*, int microseconds) {
+    {
+      const std::lock_guard lock(watching_->mutex_);
+      watching_->sleepers_.insert(std::this_thread::get_id());
+      watching_->changed_.notify_all();
+    }
+    return watching_->original_->xSleep(watching_->original_, microseconds);
+  }
+
+  static inline SleepWatchingVfs* watching_ = nullptr;
+  sqlite3_vfs* original_;
+  sqlite3_vfs vfs_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::set<std::thread::id> sleepers_;
+  std::size_t ended_ = 0;
+};
+
+// Two programs open a register of the version before at once while a third holds the write
+// lock: both read the old version, both wait, and the second to write finds the file brought
+// up to date by the first instead of making its tables again.
+TEST_F(SqliteRegisterTest, TwoOpenersOfAnOldRegisterBringItUpToDateOnce) {
+  MakeSqliteFile(path_, kSecondVersionRegister);
+  SleepWatchingVfs vfs;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::array<std::string, 2> found;
+  std::vector<std::thread> openers;
+  for (std::string& persons : found) {
+    openers.emplace_back([&] {
+      try {
+        persons = std::to_string(OpenRegister(path_.string()).Find("novak").size());
+      } catch (const RegisterError& error) {
+        persons = error.what();
+      }
+      vfs.Ended();
+    });
+  }
+  const bool openersWaitedOrEnded = vfs.WaitForWaiters(found.size());
+  sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
+  for (std::thread& opener : openers) opener.join();
+  EXPECT_TRUE(openersWaitedOrEnded);
+  EXPECT_EQ(found, (std::array<std::string, 2>{"1", "1"}));
+  EXPECT_EQ(UserVersion(path_), 3);
+}
+
 TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceInTheFiles) {
   PersonRegister persons = OpenRegister(path_.string());
-  persons.Store(Entry("Anna Ostáva", "zostava"));
-  const std::int64_t id = persons.Store(Entry("Zuzana Tajomná", "heslo-tajomstva-42"));
-  persons.Store(Entry("Peter Tiez", "zostava"));
+  persons.Store(EntryNamed("Anna Ostáva", "zostava"));
+  const std::int64_t id = persons.Store(EntryNamed("Zuzana Tajomná", "heslo-tajomstva-42"));
+  persons.Store(EntryNamed("Peter Tiez", "zostava"));
   ASSERT_TRUE(persons.Remove(id));
   EXPECT_EQ(TracesOfTheRemoved(folder_), "");
   EXPECT_NE(ReadWholeFile(path_).find("Ostáva"), std::string::npos) << "the others stay";
@@ -298,8 +388,8 @@ TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceOnceAnotherReaderLetsGo) {
   for (const auto& [what, after] : afterwards) {
     SetUp();
     std::optional<PersonRegister> persons = OpenRegister(path_.string());
-    persons->Store(Entry("Anna Ostáva", "zostava"));
-    const std::int64_t id = persons->Store(Entry("Zuzana Tajomná", "heslo-tajomstva-42"));
+    persons->Store(EntryNamed("Anna Ostáva", "zostava"));
+    const std::int64_t id = persons->Store(EntryNamed("Zuzana Tajomná", "heslo-tajomstva-42"));
     OtherReader reader(path_);
     ASSERT_TRUE(persons->Remove(id));
     ASSERT_NE(TracesOfTheRemoved(folder_), "") << "the reader keeps the old pages meanwhile";
@@ -314,7 +404,7 @@ TEST_F(SqliteRegisterTest, ARemovedPersonLeavesNoTraceOnceAnotherReaderLetsGo) {
 TEST_F(SqliteRegisterTest, AReadOnlyFileListsButRefusesToStore) {
   const ScopedSharedFolder shared(fs::perms::all);
   path_ = shared.path() / "kartoteka.sqlite";
-  OpenRegister(path_.string()).Store(Entry("jan novak"));
+  OpenRegister(path_.string()).Store(EntryNamed("jan novak"));
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto before = ReadWholeFile(path_);
   const pid_t child = ::fork();
@@ -323,7 +413,7 @@ TEST_F(SqliteRegisterTest, AReadOnlyFileListsButRefusesToStore) {
     try {
       PersonRegister persons = OpenRegister(path_.string());
       if (persons.Find("novak").size() != 1) ::_exit(11);
-      persons.Store(Entry("eva mala"));
+      persons.Store(EntryNamed("eva mala"));
       ::_exit(12);
     } catch (const RegisterError& error) {
       const bool says = std::string(error.what()).find("je iba na citanie") != std::string::npos;
@@ -344,13 +434,13 @@ TEST_F(SqliteRegisterTest, AFullDiskSaysSoAndKeepsEarlierPersons) {
   const ScopedTmpfs tmpfs(mountPoint, "size=256k");
   path_ = mountPoint / "kartoteka.sqlite";
   PersonRegister persons = OpenRegister(path_.string());
-  for (const char* name : {"jan novak", "eva mala", "ida velka"}) persons.Store(Entry(name));
+  for (const char* name : {"jan novak", "eva mala", "ida velka"}) persons.Store(EntryNamed(name));
   std::string message;
   {
     std::optional<ScopedFileSizeLimit> limit;
     if (tmpfs.error() != 0) limit.emplace(fs::file_size(path_) + 16 * 1024);
     try {
-      persons.Store(Entry("oto plny", std::string(1024 * 1024, 'p')));
+      persons.Store(EntryNamed("oto plny", std::string(1024 * 1024, 'p')));
     } catch (const RegisterError& error) {
       message = error.what();
     }

@@ -24,7 +24,7 @@ namespace {
 constexpr char kChallenges[] = "Uskalia: 4,1,3,3";
 constexpr char kMark[] = "\u25A1";
 
-Interpretation Text(std::string value, std::string title, std::string text) {
+Interpretation OwnText(std::string value, std::string title, std::string text) {
   return {"personal_number", value,       value, std::move(title), std::move(text),
           TextSource::kOwn,  std::nullopt};
 }
@@ -110,8 +110,8 @@ TEST_F(ClientReportTest, TheHeaderLinesHeadTheFirstPage) {
 // once, in order, none lost at a page's foot nor repeated at the next page's head.
 TEST_F(ClientReportTest, ALongTextBreaksAcrossPagesWordByWord) {
   // "čas0001 " is 8 characters: 500 words less the last blank, and a full stop.
-  const std::vector<Interpretation> texts{Text("1", "Prvý", Words("čas", 500) + "."),
-                                          Text("2", "Druhý", Words("dom", 500) + ".")};
+  const std::vector<Interpretation> texts{OwnText("1", "Prvý", Words("čas", 500) + "."),
+                                          OwnText("2", "Druhý", Words("dom", 500) + ".")};
   ASSERT_EQ(QString::fromStdString(texts[1].text).toUcs4().size(), 4000);
   const std::vector<std::string> pages = ReportPages(texts);
   ASSERT_GE(pages.size(), 3u);
@@ -143,12 +143,12 @@ TEST_F(ClientReportTest, AHeadingNeverEndsAPage) {
   std::vector<Interpretation> texts;
   for (int i = 1; i <= 16; ++i) {
     const std::string value = std::to_string(i);
-    texts.push_back(Text(value, "Názov " + value, Words("riadok" + value + "x", 36)));
+    texts.push_back(OwnText(value, "Názov " + value, Words("riadok" + value + "x", 36)));
   }
   int headingsOnTop = 0;
   for (int fillerLines = 0; fillerLines <= 10; ++fillerLines) {
     SCOPED_TRACE(fillerLines);
-    std::vector<Interpretation> filled{Text("0", "", Words("výplň", 1 + 13 * fillerLines))};
+    std::vector<Interpretation> filled{OwnText("0", "", Words("výplň", 1 + 13 * fillerLines))};
     filled.insert(filled.end(), texts.begin(), texts.end());
     const std::vector<std::string> pages = ReportPages(filled);
     for (std::size_t p = 1; p < pages.size(); ++p) {
@@ -168,9 +168,9 @@ TEST_F(ClientReportTest, AHeadingNeverEndsAPage) {
 // the visible mark where the font has no letter, and the report stays whole.
 TEST_F(ClientReportTest, HostileTextsStayPlainText) {
   const std::vector<Interpretation> texts{
-      Text("<i>7</i>", "<script>alert(\"x\")</script>",
-           "Ty & ja \"v úvodzovkách\" <b>tučne</b> a\u200Fb \U0001F600 koniec.\n\n"
-           "\u202Eobrátene</p>")};
+      OwnText("<i>7</i>", "<script>alert(\"x\")</script>",
+              "Ty & ja \"v úvodzovkách\" <b>tučne</b> a\u200Fb \U0001F600 koniec.\n\n"
+              "\u202Eobrátene</p>")};
   const std::vector<std::string> pages = ReportPages(texts);
   ASSERT_EQ(pages.size(), 2u);
   ExpectNumberedPages(pages);
@@ -205,7 +205,7 @@ TEST(ReportFontsTest, WhatTheFontCannotDrawGetsTheMark) {
 
 // Every face goes into the document: a reader without Liberation sees the same letters.
 TEST_F(ClientReportTest, TheFontsGoIntoTheDocument) {
-  ReportPages(std::vector<Interpretation>{Text("1", "Názov", "Text.")}, {{"Hlavička"}});
+  ReportPages(std::vector<Interpretation>{OwnText("1", "Názov", "Text.")}, {{"Hlavička"}});
   ASSERT_EQ(std::system("pdffonts report.pdf >fonts.txt"), 0);
   const std::vector<std::string> lines =
       testing::NonEmptyLines(testing::ReadWholeFile("fonts.txt"));

@@ -173,7 +173,7 @@ TEST(ValuesHtmlTest, EachTextUnderItsValue) {
 }
 
 // Texts come from the practitioner's files: markup, quotes and ampersands are shown as typed,
-// a right-to-left mark and an emoji pass unchanged.
+// a right-to-left mark and an emoji pass unchanged, on both sides of a line break too.
 TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
   const std::string hostile =
       "<script>alert(\"&amp;\")</script> 'x' \xE2\x80\x8F \xF0\x9F\x99\x82 a & b";
@@ -184,7 +184,7 @@ TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
   values.grids[0].cells[4] = {"<b>"};
   const std::vector<Interpretation> texts{
       Text("personal_number", "7-Skusenost", hostile, hostile),
-      Text("grid1_5", "<b>", hostile, hostile),
+      Text("grid1_5", "<b>", hostile, hostile + "\n" + hostile),
       Text("forecast_pinnacle", "<b>", hostile, hostile + "\n\n" + hostile, 2025),
   };
   const PageTexts page(texts);
@@ -196,6 +196,9 @@ TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
         << html;
     EXPECT_NE(html.find(": &lt;b&gt;</dt>"), std::string::npos) << html;
   }
+  const std::string section = ValuesSection(values, page);
+  EXPECT_NE(section.find("<p>" + escaped + "<br>" + escaped + "</p>"), std::string::npos)
+      << section;
 }
 
 // Two persons' rows: the caption of the key, both values, "-" for what a row has not; each

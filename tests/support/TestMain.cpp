@@ -2,7 +2,7 @@
 // test started from anywhere (the source tree included) writes only there, and makes the Qt
 // application object the program's tests need (NUMCHART_TEST_APPLICATION: 0 none, 1
 // QGuiApplication, 2 QApplication) for the whole program, on the offscreen platform unless
-// the caller chose one.
+// the caller chose one. A run that skipped a test ends with NUMCHART_TEST_SKIPPED_STATUS.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -73,6 +73,16 @@ void CopyScreenConfigurationHere() {
   ::setenv("QT_QPA_PLATFORM", (spec.substr(0, pathStart) + copy.string() + rest).c_str(), 1);
 }
 
+// Passed, or passed with skips: ctest takes the second as a skip only for the tests allowed
+// to skip (cmake/NumchartTest.cmake) and as a failure for every other.
+int StatusWithSkips() {
+  const int skipped = ::testing::UnitTest::GetInstance()->skipped_test_count();
+  if (skipped == 0) return 0;
+  std::fprintf(stderr, "numchart tests: %d skipped, exit status %d\n", skipped,
+               NUMCHART_TEST_SKIPPED_STATUS);
+  return NUMCHART_TEST_SKIPPED_STATUS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +100,5 @@ int main(int argc, char** argv) {
 #if NUMCHART_TEST_APPLICATION != 0
   application.reset();
 #endif
-  return status;
+  return status == 0 ? StatusWithSkips() : status;
 }
