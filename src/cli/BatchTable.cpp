@@ -13,7 +13,7 @@ namespace numchart {
 namespace {
 
 // A column every batch file must have; the year of the chart may be left out.
-constexpr bool IsRequired(const FieldSpec& field) { return field.kind != FieldKind::kYearOfChart; }
+constexpr bool IsRequired(const FieldRow& field) { return field.kind != FieldKind::kYearOfChart; }
 
 constexpr std::size_t kNotThere = static_cast<std::size_t>(-1);
 

@@ -57,7 +57,7 @@ namespace {
 using TextMember = std::string CliOptions::*;
 using FlagMember = bool CliOptions::*;
 using LinesMember = std::vector<std::string> CliOptions::*;
-using FieldOption = const FieldSpec*;
+using FieldOption = const FieldRow*;
 
 // A text that may be left out: the next argument unless that is an option.
 struct OptionalText {
@@ -75,13 +75,13 @@ struct TextPair {
   LinesMember member;
 };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;
   std::variant<TextMember, FlagMember, FieldOption, OptionalText, RepeatedText, TextPair> target;
 };
 
 // The options beside the fields'.
-constexpr std::array<OptionSpec, 20> kOtherOptions{{
+constexpr std::array<OptionRow, 20> kOtherOptions{{
     {"--today", &CliOptions::today},
     {"--records", &CliOptions::recordsPath},
     {"--vydata", &CliOptions::vydataPath},
@@ -105,7 +105,7 @@ constexpr std::array<OptionSpec, 20> kOtherOptions{{
 }};
 
 // The register of persons and of the own texts.
-constexpr std::array<OptionSpec, 14> kRegisterOptions{{
+constexpr std::array<OptionRow, 14> kRegisterOptions{{
     {"--register", &CliOptions::registerLocation},
     {"--add-person", &CliOptions::addPerson},
     {"--note", &CliOptions::note},
@@ -124,9 +124,9 @@ constexpr std::array<OptionSpec, 14> kRegisterOptions{{
 
 // Every option: the fields' first, in their order, then the others.
 constexpr auto kOptions = [] {
-  std::array<OptionSpec, kFields.size() + kOtherOptions.size() + kRegisterOptions.size()> options{};
+  std::array<OptionRow, kFields.size() + kOtherOptions.size() + kRegisterOptions.size()> options{};
   auto next = options.begin();
-  for (const FieldSpec& field : kFields) *next++ = {field.cliOption, &field};
+  for (const FieldRow& field : kFields) *next++ = {field.cliOption, &field};
   next = std::copy(kOtherOptions.begin(), kOtherOptions.end(), next);
   std::copy(kRegisterOptions.begin(), kRegisterOptions.end(), next);
   return options;
@@ -153,7 +153,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
       argument = argument.substr(0, equals);
     }
     const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
-                                   [&](const OptionSpec& o) { return o.name == argument; });
+                                   [&](const OptionRow& o) { return o.name == argument; });
     if (spec == kOptions.end()) {
       parse.error = "Neznama volba " + std::string(argument) + "!";
       return parse;

@@ -37,14 +37,14 @@ enum class Command {
 
 constexpr std::string_view kAllOption = "--all";
 
-struct CommandSpec {
+struct CommandRow {
   std::string_view option;
   Command command;
   bool takesPersonFields;     // the field options and --note
   std::string_view modifier;  // an option that belongs to this command alone, or ""
 };
 
-constexpr std::array<CommandSpec, 8> kCommands{{
+constexpr std::array<CommandRow, 8> kCommands{{
     {"--add-person", Command::kAdd, true, ""},
     {"--list-persons", Command::kList, false, ""},
     {"--remove-person", Command::kRemove, false, ""},
@@ -62,14 +62,14 @@ constexpr std::string_view kNoteOption = "--note";
 
 bool IsPersonFieldOption(std::string_view option) {
   return std::any_of(kFields.begin(), kFields.begin() + kPersonFieldCount,
-                     [&](const FieldSpec& field) { return field.cliOption == option; });
+                     [&](const FieldRow& field) { return field.cliOption == option; });
 }
 
 namespace {
 
-const CommandSpec* CommandOf(const CliOptions& options) {
-  const CommandSpec* found = nullptr;
-  for (const CommandSpec& spec : kCommands) {
+const CommandRow* CommandOf(const CliOptions& options) {
+  const CommandRow* found = nullptr;
+  for (const CommandRow& spec : kCommands) {
     if (!OptionGiven(options, spec.option)) continue;
     if (found) {
       throw UsageError("Volby " + std::string(found->option) + " a " + std::string(spec.option) +
@@ -80,7 +80,7 @@ const CommandSpec* CommandOf(const CliOptions& options) {
   return found;
 }
 
-void CheckRegisterOptionsBelongTogether(const CliOptions& options, const CommandSpec& command) {
+void CheckRegisterOptionsBelongTogether(const CliOptions& options, const CommandRow& command) {
   for (const std::string_view option : options.given) {
     const bool belongs =
         option == command.option || option == kRegisterOption || option == command.modifier ||
@@ -191,7 +191,7 @@ PersonRegister OpenRegisterOf(const CliOptions& options) {
 bool AsksForRegister(const CliOptions& options) { return CommandOf(options) != nullptr; }
 
 int RunRegisterCommand(const CliOptions& options) {
-  const CommandSpec& command = *CommandOf(options);
+  const CommandRow& command = *CommandOf(options);
   CheckRegisterOptionsBelongTogether(options, command);
   switch (command.command) {
     case Command::kAdd:

@@ -18,7 +18,7 @@ namespace {
 // or for no year of the chart.
 Json InputOf(const FieldTexts& texts) {
   Json input = Json::object();
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     const std::string text = TextOf(texts, field);
     switch (field.kind) {
       case FieldKind::kDate:

@@ -8,7 +8,7 @@ namespace {
 
 // Each text with its length in front, so no text can run into the next: "4:JANO". A date never
 // given is "-".
-std::string KeyPart(const FieldTexts& texts, const FieldSpec& field) {
+std::string KeyPart(const FieldTexts& texts, const FieldRow& field) {
   if (!IsGiven(texts, field)) return "-";
   const std::string text = TextOf(texts, field);
   const std::string part =

@@ -9,7 +9,7 @@ namespace numchart {
 namespace {
 
 // A date field never focused has no text at all: its column holds NULL.
-bool MayBeMissing(const FieldSpec& field) {
+bool MayBeMissing(const FieldRow& field) {
   return std::holds_alternative<std::optional<std::string> FieldTexts::*>(field.text);
 }
 

@@ -6,14 +6,14 @@
 namespace numchart {
 namespace {
 
-struct FaceSpec {
+struct FaceRow {
   const char* family;
   double points;
   bool bold;
   bool italic;
 };
 
-constexpr std::array<FaceSpec, 5> kFaces{{
+constexpr std::array<FaceRow, 5> kFaces{{
     {"Liberation Sans", 16, true, false},
     {"Liberation Sans", 12, true, false},
     {"Liberation Sans", 11, false, true},
@@ -29,7 +29,7 @@ bool IsLayoutCharacter(char32_t c) {
 }  // namespace
 
 QFont ReportFont(ReportFace face) {
-  const FaceSpec& spec = kFaces[static_cast<std::size_t>(face)];
+  const FaceRow& spec = kFaces[static_cast<std::size_t>(face)];
   QFont font(QString::fromLatin1(spec.family));
   font.setPointSizeF(spec.points);
   font.setBold(spec.bold);

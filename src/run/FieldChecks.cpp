@@ -60,12 +60,12 @@ bool IsYearOfChart(const std::string& text) {
 }  // namespace
 
 std::optional<std::string> CheckFields(const RunFields& fields) {
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     if (!field.lengthName.empty() && (fields.*field.runText).size() > field.maxLength) {
       return TooLongMessage(field);
     }
   }
-  for (const FieldSpec* name : kNameFields) {
+  for (const FieldRow* name : kNameFields) {
     if (auto message = ForbiddenCharacter(fields.*name->runText, name->caption)) return message;
   }
   if (!IsYearOfChart(fields.forecastYear)) return kBadYearOfChartMessage;

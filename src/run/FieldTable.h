@@ -28,7 +28,7 @@ enum class FieldKind {
 
 // One input field, as every front end names it. The key is also the batch file's column,
 // the web form's and query's key and the JSON document's.
-struct FieldSpec {
+struct FieldRow {
   std::string_view key;
   std::string_view cliOption;
   std::string_view caption;      // how messages name it
@@ -45,7 +45,7 @@ struct FieldSpec {
 
 // The texts that pass through the scratch list hold as many characters as it has entries;
 // the date fields as many as the window lets a person type.
-inline constexpr std::array<FieldSpec, 8> kFields{{
+inline constexpr std::array<FieldRow, 8> kFields{{
     {"day", "--day", "Den narodenia", "den", "Input1", "", 2, "Den narodenia", FieldKind::kDate,
      &FieldTexts::day, &RunFields::day},
     {"month", "--month", "Mesiac narodenia", "mesiac", "Input2", "", 2, "Mesiac narodenia",
@@ -69,38 +69,38 @@ inline constexpr std::array<FieldSpec, 8> kFields{{
 // The seven fields of a person, the year of the chart left out: they come first.
 inline constexpr std::size_t kPersonFieldCount = static_cast<std::size_t>(
     std::count_if(kFields.begin(), kFields.end(),
-                  [](const FieldSpec& field) { return field.kind != FieldKind::kYearOfChart; }));
+                  [](const FieldRow& field) { return field.kind != FieldKind::kYearOfChart; }));
 static_assert(std::all_of(kFields.begin() + kPersonFieldCount, kFields.end(),
-                          [](const FieldSpec& field) {
+                          [](const FieldRow& field) {
                             return field.kind == FieldKind::kYearOfChart;
                           }),
               "the fields of a person come before the year of the chart");
 
 // Whether only digits can be typed into the field.
-constexpr bool TakesDigitsOnly(const FieldSpec& field) { return field.kind != FieldKind::kText; }
+constexpr bool TakesDigitsOnly(const FieldRow& field) { return field.kind != FieldKind::kText; }
 
 // The message refusing a text longer than the field takes: "Rok narodenia ma najviac 4
 // cislice!".
-std::string TooLongMessage(const FieldSpec& field);
+std::string TooLongMessage(const FieldRow& field);
 
 // The field's text, an empty one for a date field never given.
-std::string TextOf(const FieldTexts& texts, const FieldSpec& field);
+std::string TextOf(const FieldTexts& texts, const FieldRow& field);
 
 // Whether the field was given at all: a date field never focused was not.
-bool IsGiven(const FieldTexts& texts, const FieldSpec& field);
+bool IsGiven(const FieldTexts& texts, const FieldRow& field);
 
 // Sets the field's text; a date field counts as given.
-void SetText(FieldTexts& texts, const FieldSpec& field, std::string text);
+void SetText(FieldTexts& texts, const FieldRow& field, std::string text);
 
 // The field with this key, or nothing.
-constexpr const FieldSpec* FieldWithKey(std::string_view key) {
-  for (const FieldSpec& field : kFields) {
+constexpr const FieldRow* FieldWithKey(std::string_view key) {
+  for (const FieldRow& field : kFields) {
     if (field.key == key) return &field;
   }
   return nullptr;
 }
 
 // The field with this key, which must be in the table.
-constexpr const FieldSpec& FieldOf(std::string_view key) { return *FieldWithKey(key); }
+constexpr const FieldRow& FieldOf(std::string_view key) { return *FieldWithKey(key); }
 
 }  // namespace numchart

@@ -7,7 +7,7 @@
 namespace numchart {
 namespace {
 
-std::string NameOf(const FieldSpec& field, FieldNaming naming) {
+std::string NameOf(const FieldRow& field, FieldNaming naming) {
   switch (naming) {
     case FieldNaming::kOption:
       return "Volba " + std::string(field.cliOption);
@@ -19,7 +19,7 @@ std::string NameOf(const FieldSpec& field, FieldNaming naming) {
   return std::string(field.caption);
 }
 
-std::string DateText(const FieldTexts& texts, const FieldSpec& field, FieldNaming naming) {
+std::string DateText(const FieldTexts& texts, const FieldRow& field, FieldNaming naming) {
   if (!IsGiven(texts, field)) return "";
   const std::string text = TextOf(texts, field);
   if (text.find_first_not_of("0123456789") != std::string::npos) {
@@ -28,7 +28,7 @@ std::string DateText(const FieldTexts& texts, const FieldSpec& field, FieldNamin
   return NormaliseDateText(text);
 }
 
-std::string Windows1250Text(const std::string& utf8, const FieldSpec& field) {
+std::string Windows1250Text(const std::string& utf8, const FieldRow& field) {
   ConversionResult converted = Utf8ToWindows1250(utf8);
   if (!converted.ok) {
     throw RefusedInput(UnencodableCharacterMessage(converted.offending, field.caption));
@@ -45,7 +45,7 @@ std::string NormaliseDateText(const std::string& digits) {
 
 RunFields ToRunFields(const FieldTexts& texts, FieldNaming naming) {
   RunFields fields;
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     fields.*field.runText = field.kind == FieldKind::kDate
                                 ? DateText(texts, field, naming)
                                 : Windows1250Text(TextOf(texts, field), field);

@@ -23,7 +23,7 @@ bool IsIsoDate(const std::string& text) {
 std::optional<FieldTexts> PartnerOf(const DecodedForm& form) {
   FieldTexts partner;
   bool typed = false;
-  for (const FieldSpec& field : kPartnerFields) {
+  for (const FieldRow& field : kPartnerFields) {
     if (auto value = ValueOf(form, PartnerKey(field))) {
       typed = typed || !value->empty();
       SetText(partner, field, std::move(*value));
@@ -35,7 +35,7 @@ std::optional<FieldTexts> PartnerOf(const DecodedForm& form) {
 
 }  // namespace
 
-std::string PartnerKey(const FieldSpec& field) {
+std::string PartnerKey(const FieldRow& field) {
   return std::string(kPartnerKeyOpening) + std::string(field.key);
 }
 
@@ -44,7 +44,7 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
   if (form.problem) return {std::nullopt, *form.problem};
   ChartRequest request;
   // A date key left out stays a field never focused; any other key left out is empty.
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     if (auto value = ValueOf(form, field.key)) SetText(request.texts, field, std::move(*value));
   }
   request.partner = PartnerOf(form);

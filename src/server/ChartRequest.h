@@ -18,9 +18,9 @@ inline constexpr std::string_view kPartnerKeyOpening = "partner_";
 
 // The fields of the second person: the seven of a person, the year of the chart being one for
 // both.
-inline constexpr std::span<const FieldSpec> kPartnerFields{kFields.data(), kPersonFieldCount};
+inline constexpr std::span<const FieldRow> kPartnerFields{kFields.data(), kPersonFieldCount};
 
-std::string PartnerKey(const FieldSpec& field);
+std::string PartnerKey(const FieldRow& field);
 
 // What a chart request asks for: the texts of the fields of the field table, the answer's format
 // and the day the chart is made on; with a second person, the comparison of the two.

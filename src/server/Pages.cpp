@@ -16,7 +16,7 @@ std::string Input(const char* id, const char* name, const std::string& value, co
 
 constexpr const char* kDigits = "inputmode=\"numeric\" pattern=\"[0-9]*\" autocomplete=\"off\"";
 
-std::string Attributes(const FieldSpec& field) {
+std::string Attributes(const FieldRow& field) {
   if (!TakesDigitsOnly(field)) return "autocomplete=\"off\"";
   const std::string length = std::to_string(field.maxLength);
   return std::string(kDigits) + " maxlength=\"" + length + "\" size=\"" + length + "\"";
@@ -32,7 +32,7 @@ struct Naming {
 constexpr Naming kFirstPerson{"", ""};
 constexpr Naming kPartner{"Partner-", kPartnerKeyOpening};
 
-std::string LabelledInput(const FieldTexts& texts, const FieldSpec& field, const Naming& naming) {
+std::string LabelledInput(const FieldTexts& texts, const FieldRow& field, const Naming& naming) {
   const std::string id = std::string(naming.idOpening) + std::string(field.objectName);
   const std::string name = std::string(naming.keyOpening) + std::string(field.key);
   return "<label for=\"" + id + "\">" + std::string(field.label) + "</label>" +
@@ -40,16 +40,16 @@ std::string LabelledInput(const FieldTexts& texts, const FieldSpec& field, const
 }
 
 // The date of birth as one group of three parts, then the other fields, each on its line.
-std::string FieldInputs(const FieldTexts& texts, std::span<const FieldSpec> fields,
+std::string FieldInputs(const FieldTexts& texts, std::span<const FieldRow> fields,
                         const Naming& naming) {
   std::string html = "<fieldset class=\"date\">\n<legend>Datum narodenia:</legend>\n";
-  for (const FieldSpec& field : fields) {
+  for (const FieldRow& field : fields) {
     if (field.kind == FieldKind::kDate) {
       html += "<span class=\"part\">" + LabelledInput(texts, field, naming) + "</span>\n";
     }
   }
   html += "</fieldset>\n";
-  for (const FieldSpec& field : fields) {
+  for (const FieldRow& field : fields) {
     if (field.kind != FieldKind::kDate) {
       html += "<p class=\"field\">" + LabelledInput(texts, field, naming) + "</p>\n";
     }

@@ -15,11 +15,11 @@ std::string Hidden(std::string_view key, const std::string& value) {
 // person's given ones and the day; the button pressed adds the format.
 std::string HiddenFields(const ChartRequest& pinned) {
   std::string html;
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     if (IsGiven(pinned.texts, field)) html += Hidden(field.key, TextOf(pinned.texts, field));
   }
   if (pinned.partner) {
-    for (const FieldSpec& field : kPartnerFields) {
+    for (const FieldRow& field : kPartnerFields) {
       if (IsGiven(*pinned.partner, field)) {
         html += Hidden(PartnerKey(field), TextOf(*pinned.partner, field));
       }

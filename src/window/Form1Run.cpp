@@ -34,7 +34,7 @@ QString ToUnicode(const std::string& windows1250) {
 // that was shows "0".
 FieldTexts TypedTexts(const QWidget& form) {
   FieldTexts texts;
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     const auto* edit = form.findChild<const QLineEdit*>(QString::fromLatin1(field.objectName));
     const std::string text = edit->text().toStdString();
     if (field.kind != FieldKind::kDate || !text.empty()) SetText(texts, field, text);

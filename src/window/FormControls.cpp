@@ -22,7 +22,7 @@ void PlaceControls(QWidget& form) {
     }
     control->setVisible(place.visible);
   }
-  for (const FieldSpec& field : kFields) {
+  for (const FieldRow& field : kFields) {
     auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(field.objectName));
     if (edit == nullptr) qFatal("The form has no field %s", field.objectName.data());
     if (TakesDigitsOnly(field) != (qobject_cast<DateField*>(edit) != nullptr)) {

@@ -15,7 +15,7 @@ struct PersonColumn {
 };
 
 PersonColumn FieldColumn(std::string_view key) {
-  const FieldSpec& field = FieldOf(key);
+  const FieldRow& field = FieldOf(key);
   return {field.listCaption, [&field](const PersonEntry& e) { return TextOf(e.texts, field); }};
 }
 

@@ -135,7 +135,7 @@ TEST_F(SiteTest, InputIsEscapedWhereverItIsShown) {
       {"%3Cb%3Ex%3C%2Fb%3E", "&lt;b&gt;x&lt;/b&gt;"},
   };
   for (const auto& hostile : hostiles) {
-    for (const FieldSpec& field : kFields) {
+    for (const FieldRow& field : kFields) {
       const std::string key(field.key);
       std::string form = key == "name" ? "" : "name=jan+novak&";
       form += key + "=" + (key == "name" ? "jan+" : "") + hostile.encoded;
@@ -476,7 +476,7 @@ TEST_F(SiteTest, BothPersonsTextsAreEscaped) {
             std::string::npos)
       << ampersand.body;
   EXPECT_NE(ampersand.body.find("value=\"eva &amp; &lt;b&gt;m&lt;/b&gt;\""), std::string::npos);
-  for (const FieldSpec& field : std::span(kFields).first(kPersonFieldCount)) {
+  for (const FieldRow& field : std::span(kFields).first(kPersonFieldCount)) {
     const std::string key(field.key);
     for (const std::string& value : {std::string("%3Cb%3Ex"), std::string("a%22+onfocus%3D%22x")}) {
       const std::string form = std::string(kWorkedExample) + "&partner_name=eva+m&partner_" + key +
