@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "records/FileDescriptor.h"
 #include "records/FileError.h"
 
 namespace numchart {
@@ -45,26 +46,6 @@ class PipeSignalHeld {
   sigset_t pipe_{};
   sigset_t previous_{};
   bool alreadyPending_ = false;
-};
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // The result of close(), which some devices use to report a failed write.
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd);
-  }
-
- private:
-  int fd_;
 };
 
 // A socket cannot be opened like a file: a stream connection to it is.
@@ -133,7 +114,7 @@ int WriteAllTo(int fd, std::string_view bytes) {
 }
 
 void WriteIntoStream(const std::filesystem::path& path, std::string_view bytes) {
-  Descriptor stream(OpenForWriting(path));
+  FileDescriptor stream(OpenForWriting(path));
   if (stream.get() < 0) ThrowFileError(path, "otvorit", errno);
   if (const int error = WriteAllTo(stream.get(), bytes); error != 0) {
     ThrowFileError(path, "zapisat", error);

@@ -7,27 +7,13 @@
 #include <utility>
 
 #include "records/Bytes.h"
+#include "records/FileDescriptor.h"
 #include "records/RunContext.h"
 
 namespace numchart {
 namespace {
 
 constexpr char kEndOfTextFile = 26;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
