@@ -29,7 +29,7 @@ void WriteFreshFile(const std::filesystem::path& path, std::string_view bytes) {
     if (n <= 0) ThrowFileError(path, "zapisat", n < 0 ? errno : ENOSPC);
     written += static_cast<std::size_t>(n);
   }
-  if (::close(fd.release()) != 0) ThrowFileError(path, "zapisat", errno);
+  if (fd.Close() != 0) ThrowFileError(path, "zapisat", errno);
 }
 
 std::string ReadTextFile(const std::filesystem::path& path) {
