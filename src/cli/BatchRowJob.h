@@ -9,8 +9,8 @@
 
 #include "cli/BatchTable.h"
 #include "document/ChartDocument.h"
-#include "output/ChartFileWriter.h"
 #include "document/ChartJson.h"
+#include "output/ChartFileWriter.h"
 #include "report/ClientReport.h"
 #include "run/Today.h"
 #include "texts/TextLibrary.h"

@@ -20,8 +20,6 @@
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
 #include "offscreen/QtStart.h"
-#include "document/ComparisonDocument.h"
-#include "report/ComparisonSheets.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
 #include "report/ComparisonSheets.h"

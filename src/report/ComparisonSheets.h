@@ -8,7 +8,6 @@
 #include "chart/ChartValues.h"
 #include "document/ComparisonDocument.h"
 #include "output/ChartFileWriter.h"
-#include "document/ComparisonDocument.h"
 #include "report/ReportPages.h"
 
 class QPainter;
