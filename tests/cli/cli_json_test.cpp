@@ -45,9 +45,10 @@ TEST(CliJsonTest, TheWorkedExampleAsTyped) {
   EXPECT_NE(outcome.out.find("  \"messages\": [],\n  \"interpretations\": [\n"), std::string::npos);
 }
 
-// The shipped set's texts for the worked example: its personal number and soul tarot, the
-// nine cells of the full grid (empty ones too) and the forecast's yearly vibrations, in that
-// order; each text the set's entry for the value itself or its number.
+// The shipped set's texts for the worked example: every value it shows but the Saturn's cross
+// and the year of change, which no text matches, in the chart's order (the cells of every grid,
+// empty ones too), then the forecast year by year; each text the set's entry for the value
+// itself or its number.
 TEST(CliJsonTest, TheWorkedExamplesTextsOfTheShippedSet) {
   const CliOutcome outcome =
       RunCliProcess(With(kAccentedExample, {"--today", "2025-03-07", "--json", "-"}));
@@ -60,21 +61,108 @@ TEST(CliJsonTest, TheWorkedExamplesTextsOfTheShippedSet) {
                     "] [" + text.at("matched").get<std::string>() + "] " +
                     text.at("source").get<std::string>());
   }
-  std::vector<std::string> expected{"personal_number [7-Skusenost] [7] default",
-                                    "soul_tarot [7] [7] default",
-                                    "grid2_1 [11] [11] default",
-                                    "grid2_2 [] [] default",
-                                    "grid2_3 [33] [33] default",
-                                    "grid2_4 [4] [4] default",
-                                    "grid2_5 [] [] default",
-                                    "grid2_6 [66] [66] default",
-                                    "grid2_7 [77] [77] default",
-                                    "grid2_8 [8] [8] default",
-                                    "grid2_9 [9] [9] default"};
-  for (int vibration = 1; vibration <= 9; ++vibration) {
-    const std::string digit = std::to_string(vibration);
-    expected.push_back("forecast_yearly_vibration [" + digit + "] [" + digit + "] default");
-  }
+  const std::vector<std::string> expected{
+      "personal_number [7-Skusenost] [7] default",
+      "complementary_profile [1(0)] [1] default",
+      "karmic_sum [7(34)] [7] default",
+      "karma [34] [34] default",
+      "outer_tarot [7 - r.1978] [7] default",
+      "soul_tarot [7] [7] default",
+      "self_realisation [8(5)] [8] default",
+      "intimate_number [6] [6] default",
+      "compensating_number [5(23)] [5] default",
+      "self_realisation_birth_surname [8(5)] [8] default",
+      "intimate_number_birth_surname [0] [0] default",
+      "compensating_number_birth_surname [8(17)] [8] default",
+      "weekday [5-stvrtok-Jupiter] [5-stvrtok-Jupiter] default",
+      "zodiac [7-Ryby(Zajac)-Neptun] [7-Ryby(Zajac)-Neptun] default",
+      "zodiac_element [voda(-),drevo(-)] [voda(-),drevo(-)] default",
+      "chinese_year [9-Opica,zem(+)] [9-Opica,zem(+)] default",
+      "chinese_year_element [kov(+)] [kov(+)] default",
+      "hour [nezadana] [nezadana] default",
+      "hour_element [nezadany] [nezadany] default",
+      "tree [Lipa] [Lipa] default",
+      "plant [Skorocel] [Skorocel] default",
+      "childhood [3] [3] default",
+      "youth [7] [7] default",
+      "maturity [6(24)] [6] default",
+      "yearly_vibration [9,1] [9,1] default",
+      "growth_tarot [9,10] [9,10] default",
+      "life_cycles_1 [1. od r.1997 - 29r.: 1(10)] [1] default",
+      "life_cycles_2 [2. od r.2006 - 38r.: 4(31)] [4] default",
+      "life_cycles_3 [3. od r.2015 - 47r.: 5] [5] default",
+      "life_cycles_4 [4. od r.2024 - 56r.: 9(27)] [9] default",
+      "month_base [3] [3] default",
+      "day_base [7] [7] default",
+      "year_base [6(24)] [6] default",
+      "pinnacles_1 [1] [1] default",
+      "pinnacles_2 [4] [4] default",
+      "pinnacles_3 [5] [5] default",
+      "pinnacles_4 [9] [9] default",
+      "challenges [4,1,3,3] [4,1,3,3] default",
+      "grid1_1 [1] [1] default",
+      "grid1_2 [] [] default",
+      "grid1_3 [3] [3] default",
+      "grid1_4 [] [] default",
+      "grid1_5 [] [] default",
+      "grid1_6 [6] [6] default",
+      "grid1_7 [7] [7] default",
+      "grid1_8 [8] [8] default",
+      "grid1_9 [9] [9] default",
+      "grid2_1 [11] [11] default",
+      "grid2_2 [] [] default",
+      "grid2_3 [33] [33] default",
+      "grid2_4 [4] [4] default",
+      "grid2_5 [] [] default",
+      "grid2_6 [66] [66] default",
+      "grid2_7 [77] [77] default",
+      "grid2_8 [8] [8] default",
+      "grid2_9 [9] [9] default",
+      "grid3_1 [1] [1] default",
+      "grid3_2 [2] [2] default",
+      "grid3_3 [] [] default",
+      "grid3_4 [4] [4] default",
+      "grid3_5 [55] [55] default",
+      "grid3_6 [6] [6] default",
+      "grid3_7 [] [] default",
+      "grid3_8 [] [] default",
+      "grid3_9 [] [] default",
+      "grid4_1 [1] [1] default",
+      "grid4_2 [2] [2] default",
+      "grid4_3 [] [] default",
+      "grid4_4 [] [] default",
+      "grid4_5 [5] [5] default",
+      "grid4_6 [] [] default",
+      "grid4_7 [] [] default",
+      "grid4_8 [] [] default",
+      "grid4_9 [9] [9] default",
+      "forecast_yearly_vibration [1] [1] default",
+      "forecast_growth_tarot [10] [10] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [2] [2] default",
+      "forecast_growth_tarot [11] [11] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [3] [3] default",
+      "forecast_growth_tarot [12] [12] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [4] [4] default",
+      "forecast_growth_tarot [13] [13] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [5] [5] default",
+      "forecast_growth_tarot [14] [14] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [6] [6] default",
+      "forecast_growth_tarot [6] [6] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [7] [7] default",
+      "forecast_growth_tarot [7] [7] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [8] [8] default",
+      "forecast_growth_tarot [8] [8] default",
+      "forecast_pinnacle [9(27)] [9] default",
+      "forecast_yearly_vibration [9] [9] default",
+      "forecast_growth_tarot [9] [9] default",
+      "forecast_pinnacle [9(27)] [9] default"};
   EXPECT_EQ(found, expected);
 }
 

@@ -161,15 +161,16 @@ TEST_F(FormTextsTest, ATextForAValueWithoutAShippedOneIsTypedUnderANewValue) {
     Choose(dialog, "grid2_5", "(prazdna)");
     auto* value = In<QLineEdit>(dialog, "Hodnota");
     value->selectAll();
-    Type(value, "555555");
+    Type(value, "5555555555555555");
     EXPECT_TRUE(In<QPlainTextEdit>(dialog, "PovodnyText")->toPlainText().isEmpty());
-    In<QPlainTextEdit>(dialog, "VlastnyText")->setPlainText("Sest patiek.");
+    In<QPlainTextEdit>(dialog, "VlastnyText")->setPlainText("Sestnast patiek.");
     In<QPushButton>(dialog, "Uloz")->click();
     In<QPlainTextEdit>(dialog, "VlastnyText")->clear();
     In<QPushButton>(dialog, "Uloz")->click();
     dialog.reject();
   });
-  EXPECT_EQ(OwnTexts(), (std::vector<TextEntry>{{"grid2_5", "555555", "", "Sest patiek."}}));
+  EXPECT_EQ(OwnTexts(),
+            (std::vector<TextEntry>{{"grid2_5", "5555555555555555", "", "Sestnast patiek."}}));
   EXPECT_EQ(messages_, QStringList{"Vlastny text je prazdny!"});
 }
 
@@ -190,7 +191,7 @@ TEST_F(FormTextsTest, TheFilterListsOnlyTheKeysAndValuesThePractitionerWrote) {
     EXPECT_EQ(In<QPlainTextEdit>(dialog, "VlastnyText")->toPlainText(), "Prazdna bunka.");
     In<QCheckBox>(dialog, "IbaVlastne")->click();
     EXPECT_EQ(keys->currentItem()->text(), Caption("grid2_5")) << "the key stays chosen";
-    EXPECT_EQ(Listed(*values, 0).size(), 6) << "the shipped values again";
+    EXPECT_EQ(Listed(*values, 0).size(), 16) << "the shipped values again: none to fifteen marks";
     dialog.reject();
   });
 }
