@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentOfRun.h"
 #include "report/ComparisonSheets.h"
 #include "report/GridDrawing.h"
 #include "support/PdfText.h"
