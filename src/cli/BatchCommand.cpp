@@ -21,7 +21,7 @@
 #include "cli/TodayOption.h"
 #include "cli/ValuesSpreadsheet.h"
 #include "offscreen/QtStart.h"
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "output/WholeFileWriter.h"
 #include "painting/Background.h"
 #include "records/FileError.h"

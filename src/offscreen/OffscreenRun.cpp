@@ -1,6 +1,6 @@
 #include "offscreen/OffscreenRun.h"
 
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "records/RunContext.h"
 
 namespace numchart {

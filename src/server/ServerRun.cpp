@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "offscreen/QtStart.h"
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "server/HttpServer.h"
 #include "server/ServerOptions.h"

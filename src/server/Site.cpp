@@ -7,14 +7,14 @@
 #include "document/ChartJson.h"
 #include "document/ComparisonDocument.h"
 #include "document/ComparisonJson.h"
+#include "pages/Pages.h"
+#include "pages/Stylesheet.h"
 #include "report/ClientReport.h"
 #include "report/ComparisonSheets.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
-#include "server/ComparisonPage.h"
-#include "server/Pages.h"
-#include "server/ResultPage.h"
-#include "server/Stylesheet.h"
+#include "server/ChartResultPage.h"
+#include "server/ComparisonResultPage.h"
 #include "server/WebChart.h"
 
 namespace numchart {
@@ -149,7 +149,7 @@ Answer ComparisonAnswer(const ChartRequest& request, const std::optional<ChartDo
   }
   std::vector<std::string> messages = first.messages;
   for (std::string& message : PartnersMessages(partner)) messages.push_back(std::move(message));
-  return {200, "text/html; charset=utf-8", ComparisonPage(request, charts, messages), {}};
+  return {200, "text/html; charset=utf-8", ComparisonResultPage(request, charts, messages), {}};
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
     return FileAnswer(*download, DownloadBytes(*download, chart, settings.texts),
                       download->fileName);
   }
-  return {200, "text/html; charset=utf-8", ResultPage(request, chart), {}};
+  return {200, "text/html; charset=utf-8", ChartResultPage(request, chart), {}};
 }
 
 Answer ErrorAnswer(int status, std::string_view title, std::string_view text) {

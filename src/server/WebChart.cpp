@@ -33,7 +33,7 @@ void Draw(const FieldTexts& texts, const Today& today, const SiteSettings& site,
   chart.document = DocumentOfRun(texts, result, chart.calls, chart.messages, site.texts);
 }
 
-WebChart Refused(const std::string& message) {
+WebChart RefusedChart(const std::string& message) {
   WebChart chart;
   chart.state = WebChart::State::kRefused;
   chart.messages.push_back(message);
@@ -47,7 +47,7 @@ WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const SiteSet
   try {
     Draw(texts, today, site, chart);
   } catch (const FieldRefusal& error) {
-    return Refused(error.what());
+    return RefusedChart(error.what());
   } catch (const std::exception& error) {
     chart = WebChart();
     chart.messages.push_back(error.what());

@@ -10,7 +10,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliOutputs.h"
 #include "cli/CliTexts.h"
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "register/PersonRegister.h"
 #include "support/FileTestSupport.h"

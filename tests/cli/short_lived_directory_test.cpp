@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "records/RecordFiles.h"
 
 namespace numchart {

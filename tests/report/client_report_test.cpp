@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "offscreen/OffscreenFrontEnd.h"
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "report/ClientReport.h"
 #include "report/ReportDocument.h"

@@ -1,12 +1,12 @@
-#include "server/ValuesHtml.h"
+#include "pages/ValuesHtml.h"
 
 #include <optional>
 
 #include "chart/ValueRows.h"
 #include "document/InterpretationHeading.h"
 #include "numerology/ForecastColumns.h"
-#include "server/GridTable.h"
-#include "server/HtmlPage.h"
+#include "pages/GridTable.h"
+#include "pages/HtmlPage.h"
 #include "texts/ValueColumns.h"
 
 namespace numchart {
@@ -74,13 +74,14 @@ std::string Section(std::string_view opening, const std::string& content,
 
 std::string Heading(std::string_view caption) { return "<h3>" + std::string(caption) + "</h3>\n"; }
 
-constexpr std::string_view kNone = "-";
+constexpr std::string_view kNoForecastValue = "-";
 
 // The year heads its row.
 std::string ForecastRow(const ForecastYear& year) {
   std::string html = "<tr>";
   for (std::size_t i = 0; i < kForecastPageColumns.size(); ++i) {
-    const std::string text = HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNone));
+    const std::string text =
+        HtmlEscaped(CellText(kForecastPageColumns[i].cell(year), kNoForecastValue));
     html += i == 0 ? "<th scope=\"row\">" + text + "</th>" : "<td>" + text + "</td>";
   }
   return html + "</tr>\n";

@@ -1,10 +1,10 @@
-#include "server/Pages.h"
+#include "pages/Pages.h"
 
 #include <span>
 
+#include "pages/HtmlPage.h"
+#include "pages/PartnerFields.h"
 #include "run/FieldTable.h"
-#include "server/ChartRequest.h"
-#include "server/HtmlPage.h"
 
 namespace numchart {
 namespace {
