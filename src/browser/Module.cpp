@@ -1,6 +1,8 @@
-// The browser module: what the page's script calls, each answer a text (JSON where it has
-// parts). Everything is made here, on the device; nothing is sent anywhere.
-#include <emscripten/bind.h>
+// The browser module: what the page's script calls, plain C functions of texts (UTF-8), each
+// answer a text (JSON where it has parts) that lives until the next call. Plain functions
+// rather than generated bindings, so that the page's policy needs no eval. Everything is made
+// here, on the device; nothing is sent anywhere.
+#include <emscripten/emscripten.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +18,13 @@
 
 namespace numchart {
 namespace {
+
+// The last answer, which the page reads before its next call.
+const char* Kept(std::string text) {
+  static std::string kept;
+  kept = std::move(text);
+  return kept.c_str();
+}
 
 // The shipped texts are built into the module at the path they are installed to; the own
 // ones live until the page is closed.
@@ -47,21 +56,27 @@ std::string Answer(const std::string& form, int year, int month, int day) {
       .dump();
 }
 
-std::string UseOwnTexts(const std::string& fileName, const std::string& bytes) {
-  return TakeOwnTexts(fileName, bytes, Library());
-}
-
-void ForgetOwnTexts() { Library().own = TextSet(); }
-
-std::string StylesheetText() { return std::string(Stylesheet()); }
-
 }  // namespace
 }  // namespace numchart
 
-EMSCRIPTEN_BINDINGS(numchart) {
-  emscripten::function("formPage", &numchart::EmptyFormPage);
-  emscripten::function("answer", &numchart::Answer);
-  emscripten::function("useOwnTexts", &numchart::UseOwnTexts);
-  emscripten::function("forgetOwnTexts", &numchart::ForgetOwnTexts);
-  emscripten::function("stylesheet", &numchart::StylesheetText);
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* numchart_form_page() {
+  return numchart::Kept(numchart::EmptyFormPage());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* numchart_answer(const char* form, int year, int month, int day) {
+  return numchart::Kept(numchart::Answer(form, year, month, day));
+}
+
+// "" when the file's texts were taken over the shipped ones, else why the file was refused.
+EMSCRIPTEN_KEEPALIVE const char* numchart_use_own_texts(const char* fileName, const char* bytes) {
+  return numchart::Kept(numchart::TakeOwnTexts(fileName, bytes, numchart::Library()));
+}
+
+EMSCRIPTEN_KEEPALIVE void numchart_forget_own_texts() { numchart::Library().own = {}; }
+
+EMSCRIPTEN_KEEPALIVE const char* numchart_stylesheet() {
+  return numchart::Kept(std::string(numchart::Stylesheet()));
+}
 }
