@@ -24,8 +24,9 @@
 }
 `;
 
+  // A function of the module that answers with a text.
   function call(module, name, types, args) {
-    return module.ccall(name, types.length ? 'string' : null, types, args);
+    return module.ccall(name, 'string', types, args);
   }
 
   // The module's page shown here: only its main part, the rest is this page's own.
@@ -134,7 +135,7 @@
       });
       section.querySelector('#Zapamataj').addEventListener('change', () => remember(section));
       section.querySelector('#Zabudni').addEventListener('click', () => {
-        call(module, 'numchart_forget_own_texts', [], []);
+        module.ccall('numchart_forget_own_texts', null, [], []);
         own = null;
         localStorage.removeItem(ownTextsKey);
         section.querySelector('#Subor').value = '';
@@ -197,5 +198,8 @@
   }
 
   if (typeof WebAssembly !== 'object' || typeof NumchartModule !== 'function') return;
-  NumchartModule().then(start);
+  // The WebAssembly is handed to the module from this page, so that it fetches nothing.
+  const binary = Uint8Array.from(atob(document.getElementById('Wasm').textContent),
+                                 (c) => c.charCodeAt(0));
+  NumchartModule({wasmBinary: binary}).then(start);
 })();
