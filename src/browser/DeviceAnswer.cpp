@@ -32,7 +32,7 @@ std::string Actions(bool comparison) {
 DeviceAnswer Refused(const DeviceRequest& request, std::vector<std::string> messages) {
   DeviceAnswer answer;
   answer.kind = DeviceAnswer::Kind::kRefused;
-  answer.page = FormPage(request.texts, request.partner, messages);
+  answer.page = FormPage(request.texts, request.partner, messages, false);
   answer.messages = std::move(messages);
   return answer;
 }
@@ -104,6 +104,6 @@ DeviceAnswer AnswerOnDevice(const DeviceRequest& request, const Today& today,
   return ChartAnswer(chart);
 }
 
-std::string EmptyFormPage() { return FormPage(FieldTexts(), std::nullopt, {}); }
+std::string EmptyFormPage() { return FormPage(FieldTexts(), std::nullopt, {}, false); }
 
 }  // namespace numchart
