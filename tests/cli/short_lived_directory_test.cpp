@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "records/ShortLivedDirectory.h"
 #include "records/RecordFiles.h"
+#include "records/ShortLivedDirectory.h"
 
 namespace numchart {
 namespace {
