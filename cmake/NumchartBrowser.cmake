@@ -4,8 +4,8 @@
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "NUMCHART_BROWSER builds with emscripten: run scripts/build-offline")
 endif()
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # nlohmann/json is headers only; emscripten's sysroot has none, so the system's are copied
 # into the build tree rather than putting all of /usr/include on the compiler's path.
