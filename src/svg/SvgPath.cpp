@@ -1,5 +1,7 @@
 #include "svg/SvgPath.h"
 
+#include <locale.h>
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -8,6 +10,23 @@
 
 namespace numchart {
 namespace {
+
+// printf and strtod write and read the decimal point of the thread's locale; a drawing's
+// numbers take the C locale's, whatever the program runs in.
+class CLocaleHere {
+ public:
+  CLocaleHere() : previous_(uselocale(CLocale())) {}
+  ~CLocaleHere() { uselocale(previous_); }
+  CLocaleHere(const CLocaleHere&) = delete;
+  CLocaleHere& operator=(const CLocaleHere&) = delete;
+
+ private:
+  static locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+  }
+  locale_t previous_;
+};
 
 // The fewest significant digits that read back as the value, and the decimal exponent of the
 // first of them.
@@ -60,6 +79,7 @@ std::string Scientific(const Digits& number) {
 }  // namespace
 
 std::string SvgNumber(double value) {
+  const CLocaleHere cLocale;
   const std::string sign = std::signbit(value) ? "-" : "";
   if (value == 0) return sign + "0";
   const Digits digits = ShortestDigits(std::fabs(value));

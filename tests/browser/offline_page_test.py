@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """numchart.html in a real browser with the network off: headless Chromium opens it from file://,
 fills the form, sees the chart inline with the command line's drawing, downloads its SVG and
-JSON (the command line's bytes), is refused a blank name and a file that is not a texts file;
+JSON (the command line's bytes), prints the chart alone on one A4 page, is refused a blank name and a file that is not a texts file;
 axe-core finds nothing on any page, the policy refuses nothing, nothing fits a phone badly, and
 the page asks for nothing but itself.
 
     offline_page_test.py NUMCHART_HTML NUMCHART_CLI WORK_DIRECTORY
 """
+import base64
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -116,10 +118,28 @@ def chart_and_downloads(driver, axe, work, downloads, cli):
     driver.find_element(By.ID, "Stiahnut-json").click()
     check(wait_for_file(os.path.join(downloads, "horoskop.json")) == document,
           "the downloaded JSON is not the command line's")
+    printed(driver, work)
     driver.find_element(By.ID, "Novy").click()
     server_browser.wait_for(driver, "#Spust")
     check(driver.find_element(By.ID, "I_Meno").get_attribute("value") == "Ján Novák",
           "Novy vypocet lost the texts")
+
+
+def printed(driver, work):
+    """The browser's print of the result: one A4 page, the chart alone, its texts still text."""
+    pdf = driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"]
+    path = os.path.join(work, "printed.pdf")
+    with open(path, "wb") as file:
+        file.write(base64.b64decode(pdf))
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    check(re.search(r"^Pages:\s+1$", info, re.M), "the print is not one page:\n" + info)
+    check(re.search(r"^Page size:.* pts \(A4\)$", info, re.M),
+          "the print is not A4:\n" + info)
+    text = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    check("JÁN NOVÁK" in text and "7-Skusenost" in text, "the chart's texts are not text")
+    check("Hodnoty horoskopu" not in text and "Stiahnut" not in text and "Tlacit" not in text,
+          "the print holds more than the chart:\n" + text)
 
 
 def refusals(driver, axe, work):

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -47,8 +48,11 @@ std::string ToChars(double value) {
 }
 
 // The numbers are written by hand, for the browser's standard library lacks to_chars of a double:
-// the same text as to_chars, on the chart's halves and on doubles of every size and pattern.
+// the same text as to_chars, on the chart's halves and on doubles of every size and pattern, in
+// a program whose locale writes a decimal comma, as the window's and the CLI's may.
 TEST(SvgPathTest, NumbersAreWrittenAsToCharsWritesThem) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "sk_SK.UTF-8"), nullptr) << "scripts/install-deps makes it";
   constexpr double kMax = std::numeric_limits<double>::max();
   constexpr double kTiny = std::numeric_limits<double>::denorm_min();
   for (const double value : {0.0, -0.0, 0.5, -21.0, 23.5, 100.0, 1e15, 1e16, 1e17, 123456789.0, 0.1,
@@ -63,6 +67,7 @@ TEST(SvgPathTest, NumbersAreWrittenAsToCharsWritesThem) {
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(SvgNumber(value), ToChars(value)) << bits;
   }
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace
