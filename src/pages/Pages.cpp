@@ -64,13 +64,13 @@ std::string PartnerInputs(const std::optional<FieldTexts>& partner) {
          FieldInputs(partner.value_or(FieldTexts()), kPartnerFields, kPartner) + "</fieldset>\n";
 }
 
-}  // namespace
-
 // The chart without a server, offered as a file to keep: nothing typed there leaves the device.
 constexpr std::string_view kOfflineLink =
     "<p class=\"offline\"><a href=\"/offline\" download=\"numchart.html\">Horoskop bez "
     "servera</a>: jeden subor, ktory horoskop vypocita v prehliadaci na vasom zariadeni, aj bez "
     "siete; nic z toho, co don napisete, neodchadza inam.</p>\n";
+
+}  // namespace
 
 std::string FormPage(const FieldTexts& texts, const std::optional<FieldTexts>& partner,
                      const std::vector<std::string>& messages, bool linksOfflinePage) {
