@@ -4,9 +4,9 @@
 #include <string>
 
 #include "chart/DrawChart.h"
-#include "offscreen/ShortLivedDirectory.h"
 #include "records/RunContext.h"
 #include "records/RunHooks.h"
+#include "records/ShortLivedDirectory.h"
 #include "run/Run.h"
 
 namespace numchart::bench {

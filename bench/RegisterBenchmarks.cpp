@@ -7,7 +7,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/RegisterCommand.h"
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "register/PersonRegister.h"
 
 namespace numchart::bench {

@@ -19,7 +19,7 @@ int CountUpTo(WorkBuffer& buffer, GridCounts& counts, std::initializer_list<char
     if (c == WorkBuffer::kEnd) return c;
     counts.CountGridDigit(c, previous);
     if (track) previous = c;
-    if (std::ranges::find(stops, static_cast<char>(c)) != stops.end()) return c;
+    if (std::find(stops.begin(), stops.end(), static_cast<char>(c)) != stops.end()) return c;
   }
 }
 

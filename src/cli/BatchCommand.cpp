@@ -21,11 +21,11 @@
 #include "cli/TodayOption.h"
 #include "cli/ValuesSpreadsheet.h"
 #include "offscreen/QtStart.h"
-#include "offscreen/ShortLivedDirectory.h"
 #include "output/WholeFileWriter.h"
 #include "painting/Background.h"
 #include "records/FileError.h"
 #include "records/RecordFiles.h"
+#include "records/ShortLivedDirectory.h"
 
 namespace numchart {
 namespace {

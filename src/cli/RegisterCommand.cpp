@@ -14,7 +14,7 @@
 #include "cli/PersonCheck.h"
 #include "cli/PersonListing.h"
 #include "cli/TextsCommand.h"
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 #include "records/Windows1250.h"
 #include "register/PersonRegister.h"
 #include "register/RegisterLocation.h"

@@ -86,7 +86,9 @@ void AppendWeekdayAndZodiac(RunContext& context) {
   WorkBuffer& buffer = context.buffer;
   const std::int64_t weekday = WeekdayOf(values.birthDay, values.birthMonth, values.birthYear);
   if (weekday >= 1 && weekday <= 7) {
-    buffer.AppendText(kRecordBreak + SpacedRecord(tag::kWeekday, kWeekdayTexts[weekday - 1]));
+    // The index in size_t, which is 32 bits in WebAssembly.
+    const auto index = static_cast<std::size_t>(weekday - 1);
+    buffer.AppendText(kRecordBreak + SpacedRecord(tag::kWeekday, kWeekdayTexts[index]));
   }
   for (const ZodiacSign& sign : kZodiacSigns) {
     if (!Matches(sign, values.birthDay, values.birthMonth)) continue;

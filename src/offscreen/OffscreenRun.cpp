@@ -1,7 +1,7 @@
 #include "offscreen/OffscreenRun.h"
 
-#include "offscreen/ShortLivedDirectory.h"
 #include "records/RunContext.h"
+#include "records/ShortLivedDirectory.h"
 
 namespace numchart {
 

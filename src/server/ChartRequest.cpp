@@ -35,10 +35,6 @@ std::optional<FieldTexts> PartnerOf(const DecodedForm& form) {
 
 }  // namespace
 
-std::string PartnerKey(const FieldRow& field) {
-  return std::string(kPartnerKeyOpening) + std::string(field.key);
-}
-
 ChartRequestReading ReadChartRequest(std::string_view encoded) {
   const DecodedForm form = DecodeForm(encoded);
   if (form.problem) return {std::nullopt, *form.problem};

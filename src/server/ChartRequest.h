@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/PartnerFields.h"
 #include "run/FieldTexts.h"
 
 namespace numchart {
@@ -12,15 +13,6 @@ namespace numchart {
 inline constexpr std::string_view kHtmlFormat = "html";
 // Not a chart: the form filled in with the texts, what "Novy vypocet" asks for.
 inline constexpr std::string_view kFormFormat = "form";
-
-// The form's keys of the second person's fields are theirs after this: "partner_day".
-inline constexpr std::string_view kPartnerKeyOpening = "partner_";
-
-// The fields of the second person: the seven of a person, the year of the chart being one for
-// both.
-inline constexpr std::span<const FieldRow> kPartnerFields{kFields.data(), kPersonFieldCount};
-
-std::string PartnerKey(const FieldRow& field);
 
 // What a chart request asks for: the texts of the fields of the field table, the answer's format
 // and the day the chart is made on; with a second person, the comparison of the two.

@@ -184,8 +184,9 @@ MHD_Result HandleRequest(void* cls, MHD_Connection* connection, const char* path
     }
     if (!AsksForChart(method, path)) {
       shared.deadline.Received(connection);
-      return Send(connection, *request, method, path,
-                  Encoded(*request, AnswerWithoutChart(method, path, QueryOf(request->uri))));
+      return Send(
+          connection, *request, method, path,
+          Encoded(*request, AnswerWithoutChart(method, path, QueryOf(request->uri), shared.site)));
     }
     if (std::string_view(method) == "POST") return MHD_YES;
   }

@@ -1,7 +1,7 @@
 #include "server/ResultActions.h"
 
+#include "pages/HtmlPage.h"
 #include "server/ChartDownloads.h"
-#include "server/HtmlPage.h"
 
 namespace numchart {
 namespace {

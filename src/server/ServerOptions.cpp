@@ -26,13 +26,16 @@ std::optional<long> Number(std::string_view text, long lowest, long highest) {
 const char* const kServerUsage =
     "Pouzitie: numchart-server [--listen ADRESA:PORT] [--workers N] [--queue N]\n"
     "                        [--request-time SEKUNDY] [--texts SUBOR.json]\n"
+    "                        [--offline SUBOR.html]\n"
     "          numchart-server --help | --version\n"
     "  --listen   kde server pocuva, predvolene 127.0.0.1:8080 ([::1]:8080 pre IPv6)\n"
     "  --workers  pocet vlakien, ktore kreslia horoskopy, predvolene jedno na jadro\n"
     "  --queue    kolko poziadaviek na horoskop moze cakat, predvolene 64; dalsie dostanu 503\n"
     "  --request-time  za kolko sekund musi prist cela poziadavka, predvolene 10\n"
     "  --texts    vlastne texty vykladu, precitane raz pri starte, nad predvolenymi;\n"
-    "             bez neho iba predvolene texty (kartoteku server necita)\n";
+    "             bez neho iba predvolene texty (kartoteku server necita)\n"
+    "  --offline  horoskop bez servera (numchart.html zo scripts/build-offline), ktory\n"
+    "             formular ponukne na stiahnutie z /offline\n";
 
 std::optional<sockaddr_storage> ListenAddress(std::string_view text) {
   const std::size_t colon = text.rfind(':');
@@ -84,7 +87,7 @@ ServerOptionsParse ParseServerArguments(int argc, char** argv) {
       continue;
     }
     if (option != "--listen" && option != "--workers" && option != "--queue" &&
-        option != "--request-time" && option != "--texts") {
+        option != "--request-time" && option != "--texts" && option != "--offline") {
       parse.error = "Neznama volba " + std::string(option) + "!";
       return parse;
     }
@@ -97,6 +100,8 @@ ServerOptionsParse ParseServerArguments(int argc, char** argv) {
       listen = value;
     } else if (option == "--texts") {
       parse.options.textsPath = value;
+    } else if (option == "--offline") {
+      parse.options.offlinePath = value;
     } else if (const auto number = Number(value, 1, 1024); !number) {
       parse.error = "Volba " + std::string(option) + " berie cislo od 1 do 1024!";
       return parse;

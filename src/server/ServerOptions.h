@@ -17,6 +17,7 @@ struct ServerOptions {
   std::size_t maxWaiting = 64;
   int requestSeconds = 10;  // for a request's headers and body to arrive
   std::string textsPath;    // the own interpretation texts; none without it
+  std::string offlinePath;  // numchart.html, offered at /offline; none without it
   bool help = false;
   bool version = false;
 };

@@ -7,14 +7,16 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "offscreen/QtStart.h"
-#include "offscreen/ShortLivedDirectory.h"
 #include "painting/Background.h"
+#include "records/ShortLivedDirectory.h"
 #include "server/HttpServer.h"
 #include "server/ServerOptions.h"
 #include "texts/ShippedTexts.h"
@@ -83,15 +85,27 @@ TextLibrary SiteTexts(const ServerOptions& options) {
   return texts;
 }
 
+// The offline page, read once; a file that cannot be read stops the server before it listens.
+std::string OfflinePage(const ServerOptions& options) {
+  if (options.offlinePath.empty()) return "";
+  std::ifstream file(options.offlinePath, std::ios::binary);
+  std::ostringstream bytes;
+  if (!(bytes << file.rdbuf()) || bytes.str().empty()) {
+    throw std::runtime_error("Subor " + options.offlinePath + " sa neda citat!");
+  }
+  return bytes.str();
+}
+
 int Serve(const ServerOptions& options, int& argc, char** argv) {
   TextLibrary texts = SiteTexts(options);
+  std::string offlinePage = OfflinePage(options);
   const sigset_t stopSignals = StopSignals();
   RaiseDescriptorLimit();
   const auto application = StartQt(argc, argv);
   const std::filesystem::path parent = ShortLivedParent();
   { const ShortLivedDirectory probe(parent); }
   const ServerSettings settings = SettingsOf(options);
-  HttpServer server(settings, {MakeBackground(), parent, std::move(texts)});
+  HttpServer server(settings, {MakeBackground(), parent, std::move(texts), std::move(offlinePage)});
   std::cerr << "numchart-server pocuva na http://" << AddressText(options.address, server.port())
             << "/ (" << settings.workers << " vlakna na horoskopy)" << std::endl;
   int received = 0;

@@ -7,20 +7,20 @@
 #include "document/ChartJson.h"
 #include "document/ComparisonDocument.h"
 #include "document/ComparisonJson.h"
+#include "pages/Pages.h"
+#include "pages/Stylesheet.h"
 #include "report/ClientReport.h"
 #include "report/ComparisonSheets.h"
 #include "server/ChartDownloads.h"
 #include "server/ChartRequest.h"
-#include "server/ComparisonPage.h"
-#include "server/Pages.h"
-#include "server/ResultPage.h"
-#include "server/Stylesheet.h"
+#include "server/ChartResultPage.h"
+#include "server/ComparisonResultPage.h"
 #include "server/WebChart.h"
 
 namespace numchart {
 namespace {
 
-enum class Page { kForm, kStyle, kHealth, kChart };
+enum class Page { kForm, kStyle, kHealth, kOffline, kChart };
 
 struct Route {
   std::string_view path;
@@ -28,10 +28,11 @@ struct Route {
   bool takesPost;
 };
 
-constexpr std::array<Route, 4> kRoutes{{
+constexpr std::array<Route, 5> kRoutes{{
     {"/", Page::kForm, false},
     {"/style.css", Page::kStyle, false},
     {"/healthz", Page::kHealth, false},
+    {"/offline", Page::kOffline, false},
     {"/chart", Page::kChart, true},
 }};
 
@@ -52,13 +53,30 @@ Answer MethodNotAllowed(const Route& route) {
   return answer;
 }
 
-Answer FormAnswer(std::string_view query) {
+// The form links the offline page where the site has one.
+std::string SiteFormPage(const FieldTexts& texts, const std::optional<FieldTexts>& partner,
+                         const std::vector<std::string>& messages, const SiteSettings& settings) {
+  return FormPage(texts, partner, messages, !settings.offlinePage.empty());
+}
+
+Answer FormAnswer(std::string_view query, const SiteSettings& settings) {
   const ChartRequestReading reading = ReadChartRequest(query);
   return {200,
           "text/html; charset=utf-8",
-          reading.request ? FormPage(reading.request->texts, reading.request->partner, {})
-                          : FormPage(FieldTexts(), std::nullopt, {}),
+          reading.request
+              ? SiteFormPage(reading.request->texts, reading.request->partner, {}, settings)
+              : SiteFormPage(FieldTexts(), std::nullopt, {}, settings),
           {}};
+}
+
+// The chart in any browser, as one file to keep: a download, never a page of this site.
+Answer OfflineAnswer(const SiteSettings& settings) {
+  if (settings.offlinePage.empty()) {
+    return ErrorAnswer(404, "Nenajdene", "Taka stranka tu nie je.");
+  }
+  Answer answer{200, "text/html; charset=utf-8", settings.offlinePage, {}};
+  answer.headers.emplace_back("Content-Disposition", "attachment; filename=\"numchart.html\"");
+  return answer;
 }
 
 // The chart's date fixed in the request, so that the page and its links show one chart.
@@ -114,11 +132,14 @@ bool AsksForValues(const std::optional<ChartDownload>& download) {
 // Input a run refused: the form again with the reason, both persons' texts kept; for JSON the
 // first reason alone.
 Answer Refusal(const ChartRequest& request, const std::optional<ChartDownload>& download,
-               const std::vector<std::string>& messages) {
+               const std::vector<std::string>& messages, const SiteSettings& settings) {
   if (AsksForValues(download)) {
     return {422, download->mediaType, RefusalJson(FirstMessage(messages)), {}};
   }
-  return {422, "text/html; charset=utf-8", FormPage(request.texts, request.partner, messages), {}};
+  return {422,
+          "text/html; charset=utf-8",
+          SiteFormPage(request.texts, request.partner, messages, settings),
+          {}};
 }
 
 // What the partner's run said, each message marked as the partner's.
@@ -136,7 +157,7 @@ Answer ComparisonAnswer(const ChartRequest& request, const std::optional<ChartDo
   const WebChart partner = MakeWebChart(PartnerTexts(request), TodayOfRequest(request), settings);
   switch (partner.state) {
     case WebChart::State::kRefused:
-      return Refusal(request, download, PartnersMessages(partner));
+      return Refusal(request, download, PartnersMessages(partner), settings);
     case WebChart::State::kFailed:
       return ErrorAnswer(500, "Chyba servera", FirstMessage(partner.messages));
     case WebChart::State::kChart:
@@ -149,7 +170,7 @@ Answer ComparisonAnswer(const ChartRequest& request, const std::optional<ChartDo
   }
   std::vector<std::string> messages = first.messages;
   for (std::string& message : PartnersMessages(partner)) messages.push_back(std::move(message));
-  return {200, "text/html; charset=utf-8", ComparisonPage(request, charts, messages), {}};
+  return {200, "text/html; charset=utf-8", ComparisonResultPage(request, charts, messages), {}};
 }
 
 }  // namespace
@@ -159,17 +180,20 @@ bool AsksForChart(std::string_view method, std::string_view path) {
   return route != nullptr && route->page == Page::kChart && Allows(*route, method);
 }
 
-Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::string_view query) {
+Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::string_view query,
+                          const SiteSettings& settings) {
   const Route* route = RouteOf(path);
   if (route == nullptr) return ErrorAnswer(404, "Nenajdene", "Taka stranka tu nie je.");
   if (!Allows(*route, method)) return MethodNotAllowed(*route);
   switch (route->page) {
     case Page::kForm:
-      return FormAnswer(query);
+      return FormAnswer(query, settings);
     case Page::kStyle:
       return {200, "text/css; charset=utf-8", std::string(Stylesheet()), {}};
     case Page::kHealth:
       return {200, "text/plain; charset=utf-8", "ok\n", {}};
+    case Page::kOffline:
+      return OfflineAnswer(settings);
     case Page::kChart:
       break;
   }
@@ -182,7 +206,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   if (reading.request->format == kFormFormat) {
     return {200,
             "text/html; charset=utf-8",
-            FormPage(reading.request->texts, reading.request->partner, {}),
+            SiteFormPage(reading.request->texts, reading.request->partner, {}, settings),
             {}};
   }
   const ChartRequest request = Pinned(*reading.request);
@@ -193,7 +217,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings);
   switch (chart.state) {
     case WebChart::State::kRefused:
-      return Refusal(request, download, chart.messages);
+      return Refusal(request, download, chart.messages, settings);
     case WebChart::State::kFailed:
       return ErrorAnswer(500, "Chyba servera", FirstMessage(chart.messages));
     case WebChart::State::kChart:
@@ -204,7 +228,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
     return FileAnswer(*download, DownloadBytes(*download, chart, settings.texts),
                       download->fileName);
   }
-  return {200, "text/html; charset=utf-8", ResultPage(request, chart), {}};
+  return {200, "text/html; charset=utf-8", ChartResultPage(request, chart), {}};
 }
 
 Answer ErrorAnswer(int status, std::string_view title, std::string_view text) {

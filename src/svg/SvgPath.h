@@ -12,7 +12,9 @@ struct PathStep {
   double y;
 };
 
-// The shortest text that reads back as the same number: "23", "0.5".
+// The shortest text that reads back as the same number: "23", "0.5"; fixed or scientific,
+// whichever is shorter (fixed on a tie), as std::to_chars(first, last, value) writes it, spelled
+// out because the browser's standard library lacks that overload.
 std::string SvgNumber(double value);
 
 // The steps as the d attribute of an SVG path, in the shortest commands SVG has for them:

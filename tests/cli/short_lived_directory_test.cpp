@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "offscreen/ShortLivedDirectory.h"
 #include "records/RecordFiles.h"
+#include "records/ShortLivedDirectory.h"
 
 namespace numchart {
 namespace {

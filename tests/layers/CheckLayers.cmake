@@ -17,6 +17,7 @@ set(layers_run records numerology Cina chart run)
 set(layers_texts records numerology Cina chart texts)
 set(layers_comparison records numerology Cina chart texts comparison)
 set(layers_document records numerology Cina chart svg run texts comparison document)
+set(layers_pages records numerology Cina chart svg run texts comparison document pages)
 set(layers_output records numerology Cina chart painting svg run texts comparison document output)
 set(layers_report records numerology Cina chart painting svg run texts comparison document output
   report)
@@ -30,10 +31,13 @@ set(layers_window records numerology Cina chart painting svg run texts compariso
 set(layers_cli records numerology Cina chart painting svg run texts comparison document
   output report offscreen register cli)
 set(layers_server records numerology Cina chart painting svg run texts comparison document
-  output report offscreen server)
+  pages output report offscreen server)
+# The browser's front end draws nothing itself: it runs only what is free of Qt.
+set(layers_browser records numerology Cina chart svg run texts comparison document pages browser)
 # Everything below the front ends but painting, output and report stays free of Qt: it runs in
 # a browser too.
-set(qt_free_layers records numerology Cina chart svg run texts comparison document)
+set(qt_free_layers records numerology Cina chart svg run texts comparison document pages
+  browser)
 
 if(NOT DEFINED SOURCE_DIR OR NOT DEFINED LINKS_FILE)
   message(FATAL_ERROR "Run as: cmake -DSOURCE_DIR=<src> -DLINKS_FILE=<links.cmake> -P ${CMAKE_CURRENT_LIST_FILE}")

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "offscreen/OffscreenFrontEnd.h"
-#include "offscreen/ShortLivedDirectory.h"
 #include "painting/Background.h"
+#include "records/ShortLivedDirectory.h"
 #include "report/ClientReport.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFonts.h"

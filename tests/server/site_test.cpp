@@ -35,7 +35,7 @@ class SiteTest : public ::testing::Test {
     directory_ = std::filesystem::current_path() / "short-lived";
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
-    settings_ = {MakeBackground(), directory_, {{}, LoadShippedTexts().texts}};
+    settings_ = {MakeBackground(), directory_, {{}, LoadShippedTexts().texts}, ""};
   }
   void TearDown() override {
     // Every run's private directory is gone once its answer is made.
@@ -150,7 +150,7 @@ TEST_F(SiteTest, InputIsEscapedWhereverItIsShown) {
     EXPECT_EQ(unknownFormat.status, 404);
     ExpectNoMarkupFromInput(unknownFormat.body, "format");
     EXPECT_NE(unknownFormat.body.find(hostile.escaped), std::string::npos);
-    const Answer filledForm = AnswerWithoutChart("GET", "/", "place=" + hostile.encoded);
+    const Answer filledForm = AnswerWithoutChart("GET", "/", "place=" + hostile.encoded, settings_);
     ExpectNoMarkupFromInput(filledForm.body, "GET /");
     EXPECT_NE(filledForm.body.find(hostile.escaped), std::string::npos);
   }
@@ -582,21 +582,40 @@ TEST(SiteRoutesTest, PagesMethodsAndUnknownPaths) {
     const char* path;
     int status;
   } routes[] = {
-      {"GET", "/", 200},          {"HEAD", "/", 200},      {"GET", "/healthz", 200},
-      {"GET", "/style.css", 200}, {"POST", "/", 405},      {"DELETE", "/healthz", 405},
-      {"GET", "/nic", 404},       {"GET", "/chart/", 404}, {"GET", "//", 404},
+      {"GET", "/", 200},          {"HEAD", "/", 200},        {"GET", "/healthz", 200},
+      {"GET", "/style.css", 200}, {"POST", "/", 405},        {"DELETE", "/healthz", 405},
+      {"GET", "/nic", 404},       {"GET", "/chart/", 404},   {"GET", "//", 404},
+      {"GET", "/offline", 404},   {"POST", "/offline", 405},
   };
   for (const auto& route : routes) {
-    EXPECT_EQ(AnswerWithoutChart(route.method, route.path, "").status, route.status)
+    EXPECT_EQ(AnswerWithoutChart(route.method, route.path, "", SiteSettings()).status, route.status)
         << route.method << " " << route.path;
   }
   EXPECT_TRUE(AsksForChart("POST", "/chart"));
   EXPECT_TRUE(AsksForChart("GET", "/chart"));
   EXPECT_FALSE(AsksForChart("PUT", "/chart"));
-  const Answer notAllowed = AnswerWithoutChart("PUT", "/chart", "");
+  const Answer notAllowed = AnswerWithoutChart("PUT", "/chart", "", SiteSettings());
   EXPECT_EQ(notAllowed.status, 405);
   ASSERT_EQ(notAllowed.headers.size(), 1u);
   EXPECT_EQ(notAllowed.headers[0].second, "GET, HEAD, POST");
+}
+
+// With the offline page the form links it (and without one, as every route test shows, neither
+// the link nor the page is there), and /offline answers it as a file to keep.
+TEST(SiteRoutesTest, TheOfflinePageIsADownloadTheFormsLink) {
+  SiteSettings settings;
+  constexpr std::string_view kLink =
+      "<a href=\"/offline\" download=\"numchart.html\">Horoskop bez servera</a>";
+  EXPECT_EQ(AnswerWithoutChart("GET", "/", "", settings).body.find("/offline"), std::string::npos);
+  settings.offlinePage = "<!DOCTYPE html>\n<title>bez servera</title>\n";
+  EXPECT_NE(AnswerWithoutChart("GET", "/", "", settings).body.find(kLink), std::string::npos);
+  EXPECT_NE(AnswerChart("name=jan", settings).body.find(kLink), std::string::npos)
+      << "the refused form";
+  const Answer page = AnswerWithoutChart("GET", "/offline", "", settings);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.body, settings.offlinePage);
+  EXPECT_EQ(page.headers, (std::vector<std::pair<std::string, std::string>>{
+                              {"Content-Disposition", "attachment; filename=\"numchart.html\""}}));
 }
 
 }  // namespace

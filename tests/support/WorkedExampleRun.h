@@ -3,9 +3,9 @@
 #include <string>
 
 #include "offscreen/OffscreenFrontEnd.h"
-#include "offscreen/ShortLivedDirectory.h"
 #include "painting/Background.h"
 #include "records/RunContext.h"
+#include "records/ShortLivedDirectory.h"
 #include "run/Run.h"
 #include "support/RecordingFrontEnd.h"
 

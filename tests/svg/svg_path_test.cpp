@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,6 +39,35 @@ const std::vector<PathCase> kPathCases{
 TEST(SvgPathTest, WritesTheShortestRelativeCommands) {
   for (const PathCase& test : kPathCases)
     EXPECT_EQ(SvgPathData(test.steps), test.data) << test.what;
+}
+
+std::string ToChars(double value) {
+  std::array<char, 64> text;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
+// The numbers are written by hand, for the browser's standard library lacks to_chars of a double:
+// the same text as to_chars, on the chart's halves and on doubles of every size and pattern, in
+// a program whose locale writes a decimal comma, as the window's and the CLI's may.
+TEST(SvgPathTest, NumbersAreWrittenAsToCharsWritesThem) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "sk_SK.UTF-8"), nullptr) << "scripts/install-deps makes it";
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  for (const double value : {0.0, -0.0, 0.5, -21.0, 23.5, 100.0, 1e15, 1e16, 1e17, 123456789.0, 0.1,
+                             0.0001, 0.00001, 1.5e-7, 1.0 / 3, 2.0 / 3, kMax, -kMax, kTiny}) {
+    EXPECT_EQ(SvgNumber(value), ToChars(value));
+  }
+  std::mt19937_64 random(20261218);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) continue;
+    ASSERT_EQ(SvgNumber(value), ToChars(value)) << bits;
+  }
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace

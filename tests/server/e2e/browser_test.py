@@ -63,7 +63,7 @@ def start_server(server, work):
     raise SystemExit("FAIL: the server did not start")
 
 
-def start_browser(profile, downloads, phone=False):
+def start_browser(profile, downloads, phone=False, log_requests=False):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
@@ -73,8 +73,10 @@ def start_browser(profile, downloads, phone=False):
         options.add_argument(argument)
     if phone:
         options.add_experimental_option("mobileEmulation", {"deviceMetrics": PHONE})
-    # The console reports what the page's Content-Security-Policy refused.
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    # The console reports what the page's Content-Security-Policy refused; the performance log,
+    # when asked for, every request.
+    logs = {"browser": "ALL", "performance": "ALL"} if log_requests else {"browser": "ALL"}
+    options.set_capability("goog:loggingPrefs", logs)
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     driver.set_script_timeout(WAIT_SECONDS)
     driver.execute_cdp_cmd("Page.setDownloadBehavior",
@@ -406,4 +408,5 @@ def main():
         raise SystemExit("FAIL: %s (screenshots in %s)" % (error, work))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,4 +1,4 @@
-#include "server/InlineSvg.h"
+#include "pages/InlineSvg.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,10 +1,8 @@
-#include "server/ResultPage.h"
+#include "pages/ResultPage.h"
 
-#include "output/ChartFileWriter.h"
-#include "server/HtmlPage.h"
-#include "server/InlineSvg.h"
-#include "server/ResultActions.h"
-#include "server/ValuesHtml.h"
+#include "pages/HtmlPage.h"
+#include "pages/InlineSvg.h"
+#include "pages/ValuesHtml.h"
 
 namespace numchart {
 namespace {
@@ -13,29 +11,27 @@ namespace {
 constexpr std::string_view kChartAttributes =
     "role=\"img\" aria-labelledby=\"Popis\" aria-describedby=\"Uskalia\" class=\"chart\"";
 
-std::string ChartFigure(const WebChart& chart) {
-  const QByteArray svg = ChartBytes(
-      {chart.image, chart.calls, chart.label, chart.document.forecast}, ChartFormat::kSvg);
-  return "<figure>\n" + InlineSvg(svg.toStdString(), kChartAttributes) +
+std::string ChartFigure(const ChartResult& chart) {
+  return "<figure>\n" + InlineSvg(chart.svg, kChartAttributes) +
          "<figcaption>\n<p id=\"Uskalia\">" + HtmlEscaped(chart.label) +
          "</p>\n<p id=\"Popis\">Horoskop; jeho hodnoty su nizsie ako text.</p>\n</figcaption>\n"
          "</figure>\n";
 }
 
-std::string ChartValuesSection(const WebChart& chart) {
-  const PageTexts texts(chart.document.interpretations);
+std::string ChartValuesSection(const ChartDocument& document) {
+  const PageTexts texts(document.interpretations);
   return "<section class=\"values\" aria-labelledby=\"Hodnoty\">\n<h2 id=\"Hodnoty\">Hodnoty "
          "horoskopu</h2>\n" +
-         ValuesSection(chart.document.values, texts) + ForecastTable(chart.document.forecast) +
+         ValuesSection(document.values, texts) + ForecastTable(document.forecast) +
          texts.OfForecast() + "</section>\n";
 }
 
 }  // namespace
 
-std::string ResultPage(const ChartRequest& pinned, const WebChart& chart) {
+std::string ResultPage(const ChartResult& chart, std::string_view actions) {
   return HtmlPage(kChartPageTitle, "<h1>" + std::string(kChartPageTitle) + "</h1>\n" +
                                        MessagesHtml(chart.messages) + ChartFigure(chart) +
-                                       ResultActions(pinned) + ChartValuesSection(chart));
+                                       std::string(actions) + ChartValuesSection(chart.document));
 }
 
 }  // namespace numchart

@@ -1,4 +1,4 @@
-#include "server/HtmlPage.h"
+#include "pages/HtmlPage.h"
 
 #include "records/MarkupText.h"
 
@@ -12,7 +12,7 @@ std::string HtmlPage(std::string_view title, std::string_view content) {
          std::string(content) + "</main>\n</body>\n</html>\n";
 }
 
-std::string MessagesHtml(const std::vector<std::string>& messages) {
+std::string MessagesHtml(std::span<const std::string> messages) {
   if (messages.empty()) return "";
   std::string html = "<div class=\"messages\" role=\"alert\">\n";
   for (const std::string& message : messages) {

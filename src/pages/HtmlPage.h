@@ -1,8 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace numchart {
 
@@ -17,7 +17,7 @@ inline constexpr std::string_view kNoValueMark = "-";
 std::string HtmlPage(std::string_view title, std::string_view content);
 
 // The messages (UTF-8) as an alert above a page's content; nothing for none.
-std::string MessagesHtml(const std::vector<std::string>& messages);
+std::string MessagesHtml(std::span<const std::string> messages);
 
 // The text with &, <, > and " written as entities: safe in an element and in an attribute
 // in double quotes.

@@ -1,9 +1,9 @@
-#include "server/GridTable.h"
+#include "pages/GridTable.h"
 
 #include <array>
 
 #include "chart/ValueRows.h"
-#include "server/HtmlPage.h"
+#include "pages/HtmlPage.h"
 
 namespace numchart {
 namespace {

@@ -1,4 +1,4 @@
-#include "offscreen/ShortLivedDirectory.h"
+#include "records/ShortLivedDirectory.h"
 
 #include <stdlib.h>
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "server/ComparisonHtml.h"
-#include "server/ValuesHtml.h"
+#include "pages/ComparisonHtml.h"
+#include "pages/ValuesHtml.h"
 
 namespace numchart {
 namespace {
@@ -122,8 +122,8 @@ TEST(ValuesHtmlTest, EveryTextIsEscaped) {
   }
 }
 
-Interpretation Text(std::string key, std::string value, std::string title, std::string text,
-                    std::optional<std::int32_t> year = std::nullopt) {
+Interpretation ValueText(std::string key, std::string value, std::string title, std::string text,
+                         std::optional<std::int32_t> year = std::nullopt) {
   return {std::move(key),       value, value, std::move(title), std::move(text),
           TextSource::kDefault, year};
 }
@@ -135,16 +135,16 @@ TEST(ValuesHtmlTest, EachTextUnderItsValue) {
   ChartValues values = Values();
   values.challenges = "4,1,3,3";
   const std::vector<Interpretation> texts{
-      Text("personal_number", "7-Skusenost", "Skusenost",
-           "\nPrvy odsek.\n \t\n\nDruhy\nriadok.\n\n"),
-      Text("life_cycles_2", "2 28-36", "", "Cyklus dvojky."),
-      Text("pinnacles_4", "9", "Vrchol", "Vrchol devat."),
-      Text("challenges", "4,1,3,3", "", "Uskalia styri."),
-      Text("grid1_5", "", "", "Prazdna patka."),
-      Text("grid1_9", "999", "", "Tri devatky."),
-      Text("forecast_yearly_vibration", "3", "", "Rok troch.", 2025),
-      Text("forecast_pinnacle", "5", "", "Vrchol pat.", 2025),
-      Text("forecast_growth_tarot", "13", "Smrt", "Premena.", 2026),
+      ValueText("personal_number", "7-Skusenost", "Skusenost",
+                "\nPrvy odsek.\n \t\n\nDruhy\nriadok.\n\n"),
+      ValueText("life_cycles_2", "2 28-36", "", "Cyklus dvojky."),
+      ValueText("pinnacles_4", "9", "Vrchol", "Vrchol devat."),
+      ValueText("challenges", "4,1,3,3", "", "Uskalia styri."),
+      ValueText("grid1_5", "", "", "Prazdna patka."),
+      ValueText("grid1_9", "999", "", "Tri devatky."),
+      ValueText("forecast_yearly_vibration", "3", "", "Rok troch.", 2025),
+      ValueText("forecast_pinnacle", "5", "", "Vrchol pat.", 2025),
+      ValueText("forecast_growth_tarot", "13", "Smrt", "Premena.", 2026),
   };
   const PageTexts page(texts);
   ExpectInOrder(
@@ -183,9 +183,12 @@ TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
   ChartValues values = Values();
   values.grids[0].cells[4] = {"<b>"};
   const std::vector<Interpretation> texts{
-      Text("personal_number", "7-Skusenost", hostile, hostile),
-      Text("grid1_5", "<b>", hostile, hostile + "\n" + hostile),
-      Text("forecast_pinnacle", "<b>", hostile, hostile + "\n\n" + hostile, 2025),
+      ValueText("personal_number", "7-Skusenost", hostile, hostile),
+      ValueText("grid1_5", "<b>", hostile, hostile + "
+" + hostile),
+      ValueText("forecast_pinnacle", "<b>", hostile, hostile + "
+
+" + hostile, 2025),
   };
   const PageTexts page(texts);
   for (const std::string& html : {ValuesSection(values, page), page.OfForecast()}) {
@@ -211,7 +214,7 @@ TEST(ValuesHtmlTest, TwoPersonsSideBySide) {
   };
   const std::vector<ComparedYear> years{{2025, {57, 41}, {3, 9}, {12, 18}}};
   const std::vector<Interpretation> texts{
-      Text("pair_personal_number", "3-7", hostile, "Tvorba a hlbka.")};
+      ValueText("pair_personal_number", "3-7", hostile, "Tvorba a hlbka.")};
   ExpectInOrder(ComparedRowsTable(rows) + ComparedForecastTable(years) + PairTextsHtml(texts),
                 {"<th scope=\"col\">Hodnota</th><th scope=\"col\">Osoba</th><th "
                  "scope=\"col\">Partner</th><th scope=\"col\">Sucet</th><th "

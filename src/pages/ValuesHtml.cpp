@@ -1,12 +1,12 @@
-#include "server/ValuesHtml.h"
+#include "pages/ValuesHtml.h"
 
 #include <optional>
 
 #include "chart/ValueRows.h"
 #include "document/InterpretationHeading.h"
 #include "numerology/ForecastColumns.h"
-#include "server/GridTable.h"
-#include "server/HtmlPage.h"
+#include "pages/GridTable.h"
+#include "pages/HtmlPage.h"
 #include "texts/ValueColumns.h"
 
 namespace numchart {

@@ -5,7 +5,7 @@
 
 #include "chart/ChartValues.h"
 #include "numerology/Forecast.h"
-#include "server/TextsHtml.h"
+#include "pages/TextsHtml.h"
 
 namespace numchart {
 

@@ -1,10 +1,10 @@
-#include "server/Pages.h"
+#include "pages/Pages.h"
 
 #include <span>
 
+#include "pages/HtmlPage.h"
+#include "pages/PartnerFields.h"
 #include "run/FieldTable.h"
-#include "server/ChartRequest.h"
-#include "server/HtmlPage.h"
 
 namespace numchart {
 namespace {
@@ -64,17 +64,24 @@ std::string PartnerInputs(const std::optional<FieldTexts>& partner) {
          FieldInputs(partner.value_or(FieldTexts()), kPartnerFields, kPartner) + "</fieldset>\n";
 }
 
+// The chart without a server, offered as a file to keep: nothing typed there leaves the device.
+constexpr std::string_view kOfflineLink =
+    "<p class=\"offline\"><a href=\"/offline\" download=\"numchart.html\">Horoskop bez "
+    "servera</a>: jeden subor, ktory horoskop vypocita v prehliadaci na vasom zariadeni, aj bez "
+    "siete; nic z toho, co don napisete, neodchadza inam.</p>\n";
+
 }  // namespace
 
 std::string FormPage(const FieldTexts& texts, const std::optional<FieldTexts>& partner,
-                     const std::vector<std::string>& messages) {
+                     const std::vector<std::string>& messages, bool linksOfflinePage) {
   return HtmlPage(kChartPageTitle,
                   "<h1>" + std::string(kChartPageTitle) + "</h1>\n" + MessagesHtml(messages) +
                       "<form method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" +
                       FieldInputs(texts, kFields, kFirstPerson) + PartnerInputs(partner) +
                       "<input type=\"hidden\" name=\"format\" value=\"html\">\n"
                       "<p class=\"run\"><button id=\"Spust\" type=\"submit\">Prepocitaj</button>"
-                      "</p>\n</form>\n");
+                      "</p>\n</form>\n" +
+                      std::string(linksOfflinePage ? kOfflineLink : ""));
 }
 
 std::string MessagePage(std::string_view title, std::string_view text) {

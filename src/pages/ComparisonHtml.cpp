@@ -1,11 +1,11 @@
-#include "server/ComparisonHtml.h"
+#include "pages/ComparisonHtml.h"
 
 #include <array>
 #include <cstdint>
 
 #include "document/InterpretationHeading.h"
-#include "server/HtmlPage.h"
-#include "server/TextsHtml.h"
+#include "pages/HtmlPage.h"
+#include "pages/TextsHtml.h"
 #include "texts/TextKeys.h"
 
 namespace numchart {

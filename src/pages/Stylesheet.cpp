@@ -1,4 +1,4 @@
-#include "server/Stylesheet.h"
+#include "pages/Stylesheet.h"
 
 namespace numchart {
 

@@ -1,12 +1,10 @@
-#include "server/ComparisonPage.h"
+#include "pages/ComparisonPage.h"
 
 #include "comparison/CombinedGrid.h"
-#include "report/GridDrawing.h"
-#include "server/ComparisonHtml.h"
-#include "server/GridTable.h"
-#include "server/HtmlPage.h"
-#include "server/InlineSvg.h"
-#include "server/ResultActions.h"
+#include "pages/ComparisonHtml.h"
+#include "pages/GridTable.h"
+#include "pages/HtmlPage.h"
+#include "pages/InlineSvg.h"
 
 namespace numchart {
 namespace {
@@ -23,9 +21,10 @@ std::string Persons(const ComparedCharts& charts) {
          HtmlEscaped(TitleLine(charts.persons[1])) + "</dd></div>\n</dl>\n";
 }
 
-std::string CombinedGridFigure(const GridValues& grid) {
-  return "<figure>\n" + InlineSvg(GridSvg(grid).toStdString(), kGridAttributes) +
-         "<figcaption>\n<p id=\"Popis\">" + std::string(kCombinedGridTitle) +
+std::string CombinedGridFigure(std::string_view gridSvg) {
+  if (gridSvg.empty()) return "";
+  return "<figure>\n" + InlineSvg(gridSvg, kGridAttributes) + "<figcaption>\n<p id=\"Popis\">" +
+         std::string(kCombinedGridTitle) +
          " oboch osob; jej cisla su nizsie ako text.</p>\n</figcaption>\n</figure>\n";
 }
 
@@ -40,12 +39,11 @@ std::string ComparisonValuesSection(const Comparison& comparison) {
 
 }  // namespace
 
-std::string ComparisonPage(const ChartRequest& pinned, const ComparedCharts& charts,
-                           const std::vector<std::string>& messages) {
+std::string ComparisonPage(const ComparedCharts& charts, std::span<const std::string> messages,
+                           std::string_view gridSvg, std::string_view actions) {
   return HtmlPage(kTitle, "<h1>" + std::string(kTitle) + "</h1>\n" + Persons(charts) +
-                              MessagesHtml(messages) +
-                              CombinedGridFigure(charts.comparison.combinedGrid) +
-                              ResultActions(pinned) + ComparisonValuesSection(charts.comparison));
+                              MessagesHtml(messages) + CombinedGridFigure(gridSvg) +
+                              std::string(actions) + ComparisonValuesSection(charts.comparison));
 }
 
 }  // namespace numchart

@@ -1,9 +1,9 @@
-#include "server/TextsHtml.h"
+#include "pages/TextsHtml.h"
 
 #include <optional>
 
 #include "document/InterpretationHeading.h"
-#include "server/HtmlPage.h"
+#include "pages/HtmlPage.h"
 #include "texts/TextParagraphs.h"
 
 namespace numchart {
