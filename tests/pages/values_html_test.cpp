@@ -184,11 +184,8 @@ TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
   values.grids[0].cells[4] = {"<b>"};
   const std::vector<Interpretation> texts{
       ValueText("personal_number", "7-Skusenost", hostile, hostile),
-      ValueText("grid1_5", "<b>", hostile, hostile + "
-" + hostile),
-      ValueText("forecast_pinnacle", "<b>", hostile, hostile + "
-
-" + hostile, 2025),
+      ValueText("grid1_5", "<b>", hostile, hostile + "\n" + hostile),
+      ValueText("forecast_pinnacle", "<b>", hostile, hostile + "\n\n" + hostile, 2025),
   };
   const PageTexts page(texts);
   for (const std::string& html : {ValuesSection(values, page), page.OfForecast()}) {
