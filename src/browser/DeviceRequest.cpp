@@ -18,19 +18,6 @@ std::optional<std::string> ValueOf(const json& form, const std::string& key) {
   return found->get<std::string>();
 }
 
-std::optional<FieldTexts> PartnerOf(const json& form) {
-  FieldTexts partner;
-  bool typed = false;
-  for (const FieldRow& field : kPartnerFields) {
-    if (auto value = ValueOf(form, PartnerKey(field))) {
-      typed = typed || !value->empty();
-      SetText(partner, field, std::move(*value));
-    }
-  }
-  if (!typed) return std::nullopt;
-  return partner;
-}
-
 }  // namespace
 
 DeviceRequest ReadDeviceRequest(std::string_view text) {
@@ -42,7 +29,7 @@ DeviceRequest ReadDeviceRequest(std::string_view text) {
       SetText(request.texts, field, std::move(*value));
     }
   }
-  request.partner = PartnerOf(form);
+  request.partner = PartnerTexts([&form](const std::string& key) { return ValueOf(form, key); });
   return request;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,5 +18,10 @@ inline constexpr std::string_view kPartnerKeyOpening = "partner_";
 inline constexpr std::span<const FieldRow> kPartnerFields{kFields.data(), kPersonFieldCount};
 
 std::string PartnerKey(const FieldRow& field);
+
+// The second person's fields as a form gives them (`valueOf` reads a key, nothing for a key
+// left out), or nothing when every one is empty.
+std::optional<FieldTexts> PartnerTexts(
+    const std::function<std::optional<std::string>(const std::string& key)>& valueOf);
 
 }  // namespace numchart

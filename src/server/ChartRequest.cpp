@@ -19,20 +19,6 @@ bool IsIsoDate(const std::string& text) {
          text.size() == 10;
 }
 
-// The second person's fields given in the form, or nothing when every one is empty.
-std::optional<FieldTexts> PartnerOf(const DecodedForm& form) {
-  FieldTexts partner;
-  bool typed = false;
-  for (const FieldRow& field : kPartnerFields) {
-    if (auto value = ValueOf(form, PartnerKey(field))) {
-      typed = typed || !value->empty();
-      SetText(partner, field, std::move(*value));
-    }
-  }
-  if (!typed) return std::nullopt;
-  return partner;
-}
-
 }  // namespace
 
 ChartRequestReading ReadChartRequest(std::string_view encoded) {
@@ -43,7 +29,7 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
   for (const FieldRow& field : kFields) {
     if (auto value = ValueOf(form, field.key)) SetText(request.texts, field, std::move(*value));
   }
-  request.partner = PartnerOf(form);
+  request.partner = PartnerTexts([&form](const std::string& key) { return ValueOf(form, key); });
   request.format = ValueOf(form, "format").value_or(std::string(kHtmlFormat));
   request.today = ValueOf(form, "today").value_or("");
   if (!request.today.empty() && !IsIsoDate(request.today)) {
