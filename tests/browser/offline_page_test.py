@@ -10,6 +10,7 @@ the page asks for nothing but itself.
 import base64
 import json
 import os
+import pathlib
 import re
 import shutil
 import subprocess
@@ -187,8 +188,9 @@ def run(page, cli, work):
     folder = os.path.join(work, "môj horoskop")
     os.makedirs(folder)
     shutil.copy(page, folder)
-    url = "file://" + os.path.join(folder, "numchart.html").replace(" ", "%20").replace(
-        "ô", "%C3%B4")
+    # Every character percent-encoded as the browser writes it: the work folder is the clone's,
+    # whose path may hold blanks and accents of its own.
+    url = pathlib.Path(folder, "numchart.html").as_uri()
     profiles = [tempfile.mkdtemp(prefix="numchart-chromium-") for _ in range(2)]
     downloads = os.path.join(work, "downloads")
     os.makedirs(downloads)
