@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "chart/ChartLayout.h"
+#include "records/Wording.h"
 
 namespace numchart {
 
-// What the documents call a value (its key in the JSON and the spreadsheet) and what the
-// result page calls it (its caption, in the chart's Slovak without diacritics).
+// What the documents call a value: its key in the JSON and the spreadsheet, its caption as
+// the chart, the window and the command line write it (Slovak without diacritics), and its
+// heading in the client's documents (the report, the sheets, the web pages: written Slovak).
 struct ValueName {
   std::string_view key;
   std::string_view caption;
+  std::string_view heading;
 };
 
 // A one-line row of the chart's values and where the chart writes its text.
@@ -29,48 +32,52 @@ struct ValueRow {
 };
 
 // A row under the chart's caption, its text where the chart writes it.
-constexpr ValueRow Captioned(std::string_view key, const ChartRow& row) {
-  return {{key, row.caption.text}, row.textAt, std::nullopt, false};
+constexpr ValueRow Captioned(std::string_view key, const ChartRow& row, std::string_view heading) {
+  return {{key, row.caption.text, heading}, row.textAt, std::nullopt, false};
 }
-constexpr ValueRow OfBirthSurname(std::string_view key, const ChartRow& row) {
-  return {{key, row.caption.text}, BirthSurnameTextAt(row), std::nullopt, true};
+constexpr ValueRow OfBirthSurname(std::string_view key, const ChartRow& row,
+                                  std::string_view heading) {
+  return {{key, row.caption.text, heading}, BirthSurnameTextAt(row), std::nullopt, true};
 }
 
 // The one-line rows, each once, from the title to the growth tarot: the documents' order.
 inline constexpr std::array<ValueRow, 30> kValueRows{{
-    {{"title", "Udaje narodenia:"}, kTitleLine, std::nullopt, false},
-    {{"date_stamp", "Datum horoskopu:"}, kDateStamp, std::nullopt, false},
-    Captioned("personal_number", kPersonalNumberRow),
-    Captioned("complementary_profile", kComplementaryProfileRow),
-    Captioned("karmic_sum", kKarmicSumRow),
-    Captioned("karma", kKarmaRow),
-    Captioned("outer_tarot", kOuterTarotRow),
-    Captioned("soul_tarot", kSoulTarotRow),
-    Captioned("saturns_cross", kSaturnsCrossRow),
-    Captioned("self_realisation", kSelfRealisationRow),
-    Captioned("intimate_number", kIntimateNumberRow),
-    Captioned("compensating_number", kCompensatingNumberRow),
-    OfBirthSurname("self_realisation_birth_surname", kSelfRealisationRow),
-    OfBirthSurname("intimate_number_birth_surname", kIntimateNumberRow),
-    OfBirthSurname("compensating_number_birth_surname", kCompensatingNumberRow),
-    Captioned("weekday", kWeekdayRow),
-    Captioned("zodiac", kZodiacRow),
-    Captioned("zodiac_element", kZodiacElementRow),
-    Captioned("chinese_year", kChineseYearRow),
-    Captioned("chinese_year_element", kChineseYearElementRow),
-    Captioned("hour", kHourRow),
-    {{"hour_element", kHourElementRow.caption.text},
+    {{"title", "Udaje narodenia:", "Údaje narodenia"}, kTitleLine, std::nullopt, false},
+    {{"date_stamp", "Datum horoskopu:", "Dátum horoskopu"}, kDateStamp, std::nullopt, false},
+    Captioned("personal_number", kPersonalNumberRow, "Osobnostné číslo"),
+    Captioned("complementary_profile", kComplementaryProfileRow, "Doplňujúci profil"),
+    Captioned("karmic_sum", kKarmicSumRow, "Karmický súčet"),
+    Captioned("karma", kKarmaRow, "Karma"),
+    Captioned("outer_tarot", kOuterTarotRow, "Vonkajší tarot"),
+    Captioned("soul_tarot", kSoulTarotRow, "Tarot duše"),
+    Captioned("saturns_cross", kSaturnsCrossRow, "Saturnov kríž"),
+    Captioned("self_realisation", kSelfRealisationRow, "Číslo sebarealizácie"),
+    Captioned("intimate_number", kIntimateNumberRow, "Intímne číslo"),
+    Captioned("compensating_number", kCompensatingNumberRow, "Kompenzujúce číslo"),
+    OfBirthSurname("self_realisation_birth_surname", kSelfRealisationRow,
+                   "Číslo sebarealizácie za slobodna"),
+    OfBirthSurname("intimate_number_birth_surname", kIntimateNumberRow,
+                   "Intímne číslo za slobodna"),
+    OfBirthSurname("compensating_number_birth_surname", kCompensatingNumberRow,
+                   "Kompenzujúce číslo za slobodna"),
+    Captioned("weekday", kWeekdayRow, "Deň narodenia"),
+    Captioned("zodiac", kZodiacRow, "Zvieratník"),
+    Captioned("zodiac_element", kZodiacElementRow, "Nemenný živel zvieratníka"),
+    Captioned("chinese_year", kChineseYearRow, "Čínsky zvieratník"),
+    Captioned("chinese_year_element", kChineseYearElementRow, "Nemenný živel čínskeho roka"),
+    Captioned("hour", kHourRow, "Hodina"),
+    {{"hour_element", kHourElementRow.caption.text, "Nemenný živel hodiny"},
      kHourElementRow.textAt,
      kHourElementWithoutHour,
      false},
-    Captioned("tree", kTreeRow),
-    Captioned("plant", kPlantRow),
-    Captioned("childhood", kChildhoodRow),
-    Captioned("youth", kYouthRow),
-    Captioned("maturity", kMaturityRow),
-    Captioned("year_of_change", kYearOfChangeRow),
-    Captioned("yearly_vibration", kYearlyVibrationRow),
-    Captioned("growth_tarot", kGrowthTarotRow),
+    Captioned("tree", kTreeRow, "Váš strom"),
+    Captioned("plant", kPlantRow, "Vaša rastlina"),
+    Captioned("childhood", kChildhoodRow, "Detstvo"),
+    Captioned("youth", kYouthRow, "Dospievanie"),
+    Captioned("maturity", kMaturityRow, "Rozkvet"),
+    Captioned("year_of_change", kYearOfChangeRow, "Rok premeny"),
+    Captioned("yearly_vibration", kYearlyVibrationRow, "Ročná vibrácia"),
+    Captioned("growth_tarot", kGrowthTarotRow, "Tarot rastu"),
 }};
 
 // The row's caption as the result page writes it: a birth surname's row with "sl." before
@@ -81,21 +88,35 @@ std::string CaptionOf(const ValueRow& row);
 const ValueRow* FindValueRow(std::string_view key);
 
 // The other values the chart shows, in the documents' order.
-inline constexpr ValueName kLifeCyclesName{"life_cycles", kLifeCyclesRow.caption.text};
-inline constexpr ValueName kTriangleName{"triangle", "Vrcholy"};
+inline constexpr ValueName kLifeCyclesName{"life_cycles", kLifeCyclesRow.caption.text,
+                                           "Deväťročné životné cykly"};
+// One of them: "1. zivotny cyklus".
+inline constexpr Words kLifeCycleWords{"zivotny cyklus", "životný cyklus"};
+inline constexpr ValueName kTriangleName{"triangle", "Vrcholy", "Vrcholy"};
 inline constexpr std::array<ValueName, 3> kTriangleBaseNames{{
-    {"month_base", "Zaklad mesiaca:"},
-    {"day_base", "Zaklad dna:"},
-    {"year_base", "Zaklad roka:"},
+    {"month_base", "Zaklad mesiaca:", "Základ mesiaca"},
+    {"day_base", "Zaklad dna:", "Základ dňa"},
+    {"year_base", "Zaklad roka:", "Základ roka"},
 }};
 inline constexpr std::string_view kPinnaclesKey = "pinnacles";
 inline constexpr std::array<std::string_view, 4> kPinnacleCaptions{
     "1. vrchol:", "2. vrchol:", "3. vrchol:", "4. vrchol:"};
 // The label under the grids says "Uskalia: 4,1,3,3".
-inline constexpr ValueName kChallengesName{"challenges", "Uskalia:"};
-inline constexpr ValueName kGridsName{"grids", "Mriezky"};
-// How many of a digit's marks in a grid are red: "(2 cervene)".
-inline constexpr std::string_view kRedMarksCaption = "cervene";
+inline constexpr ValueName kChallengesName{"challenges", "Uskalia:", "Úskalia"};
+inline constexpr ValueName kGridsName{"grids", "Mriezky", "Mriežky"};
+// The grids' titles as the chart draws them, in its order, and as a document heads them.
+inline constexpr std::array<Words, 4> kGridTitles{{
+    {kDigitGrids.titles[0], "1. mriežka"},
+    {kDigitGrids.titles[1], "2. mriežka"},
+    {kDigitGrids.titles[2], "3. mriežka"},
+    {kDigitGrids.titles[3], "3. mriežka za slobodna"},
+}};
+// The parts of a grid: its title, a digit's cell ("cislo 5"), how many of the digit's marks
+// are red ("(2 cervene)"), a sum of a line.
+inline constexpr Words kGridTitleWords{"nazov", "názov"};
+inline constexpr Words kGridCellWords{"cislo", "číslo"};
+inline constexpr Words kRedMarksWords{"cervene", "červené"};
+inline constexpr Words kGridSumWords{"sucet", "súčet"};
 // The sums of the first grids, each named by the digits of its line, in the order of
 // GridSums: the columns', the rows', the diagonals'.
 inline constexpr std::array<std::string_view, 3> kColumnSumCaptions{"1-2-3:", "4-5-6:", "7-8-9:"};

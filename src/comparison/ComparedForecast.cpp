@@ -19,12 +19,12 @@ std::vector<ComparedYear> CompareForecasts(std::span<const ForecastYear> first,
   return years;
 }
 
-std::vector<std::string> ComparedForecastCaptions() {
-  std::vector<std::string> captions{std::string(kComparedYearColumn.caption)};
+std::vector<std::string> ComparedForecastCaptions(Wording wording) {
+  std::vector<std::string> captions{std::string(NameIn(kComparedYearColumn, wording))};
   for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
     for (std::size_t person = 1; person <= 2; ++person) {
-      captions.push_back(std::string(compared.column->caption) + " " + std::to_string(person) +
-                         ".");
+      captions.push_back(std::string(NameIn(*compared.column, wording)) + " " +
+                         std::to_string(person) + ".");
     }
   }
   return captions;

@@ -9,6 +9,7 @@
 
 #include "numerology/Forecast.h"
 #include "numerology/ForecastColumns.h"
+#include "records/Wording.h"
 
 namespace numchart {
 
@@ -39,7 +40,7 @@ inline constexpr std::array<ComparedForecastColumn, 3> kComparedForecastColumns{
 
 // The captions of a table with a column for each person's number: the year's, then each
 // column's for the first person and the second ("Vek 1.", "Vek 2.").
-std::vector<std::string> ComparedForecastCaptions();
+std::vector<std::string> ComparedForecastCaptions(Wording wording = Wording::kChart);
 
 // A year's numbers in the columns ComparedForecastCaptions names.
 std::vector<std::int32_t> ComparedForecastNumbers(const ComparedYear& year);

@@ -35,6 +35,8 @@ std::vector<std::string> ShownByPosition(const ChartValues& values) {
 }  // namespace
 
 std::optional<std::int32_t> NumberOfValue(NumberRule rule, std::string_view value) {
+  // An age is no number to add to another person's or subtract from it.
+  if (rule == NumberRule::kAgeInYears) return std::nullopt;
   for (const std::string& candidate : MatchingValues(rule, value)) {
     if (const std::optional<std::int32_t> number = Digits(candidate)) return number;
   }

@@ -7,8 +7,10 @@
 namespace numchart {
 
 // The heading of a text, the same in the report, on the result page and in the window: its
-// key's caption, the forecast's year in brackets, then the value it explains, "(prazdne)" for
-// an empty one: "Prognoza - rocna vibracia (2033): 9", "2. mriezka, cislo 2: (prazdne)".
-std::string InterpretationHeading(const Interpretation& interpretation);
+// key's name, the forecast's year in brackets, then the value it explains, "(prazdne)" for
+// an empty one: "Prognoza - rocna vibracia (2033): 9" as the window writes it,
+// "2. mriežka, číslo 2: (prázdne)" as a client's document does.
+std::string InterpretationHeading(const Interpretation& interpretation,
+                                  Wording wording = Wording::kChart);
 
 }  // namespace numchart

@@ -16,24 +16,25 @@ using ForecastCell = std::variant<std::monostate, std::int32_t, std::string>;
 
 struct ForecastColumn {
   std::string_view key;      // in the JSON document and the spreadsheet
-  std::string_view caption;  // on the printed page and the result page
+  std::string_view caption;  // on the chart's printed forecast and in the window
+  std::string_view heading;  // in the client's documents: the report, the sheets, the web pages
   ForecastCell (*cell)(const ForecastYear&);
 };
 
 // The columns in the documents' order.
 inline constexpr std::array<ForecastColumn, 6> kForecastColumns{{
-    {"year", "Rok", [](const ForecastYear& y) -> ForecastCell { return y.year; }},
-    {"yearly_vibration", "Rocna vibracia",
+    {"year", "Rok", "Rok", [](const ForecastYear& y) -> ForecastCell { return y.year; }},
+    {"yearly_vibration", "Rocna vibracia", "Ročná vibrácia",
      [](const ForecastYear& y) -> ForecastCell { return y.yearlyVibration; }},
-    {"growth_tarot", "Tarot rastu",
+    {"growth_tarot", "Tarot rastu", "Tarot rastu",
      [](const ForecastYear& y) -> ForecastCell { return y.growthTarot; }},
-    {"age", "Vek", [](const ForecastYear& y) -> ForecastCell { return y.age; }},
-    {"period", "Obdobie",
+    {"age", "Vek", "Vek", [](const ForecastYear& y) -> ForecastCell { return y.age; }},
+    {"period", "Obdobie", "Obdobie",
      [](const ForecastYear& y) -> ForecastCell {
        if (!y.period) return {};
        return *y.period;
      }},
-    {"pinnacle", "Vrchol",
+    {"pinnacle", "Vrchol", "Vrchol",
      [](const ForecastYear& y) -> ForecastCell {
        if (!y.pinnacle) return {};
        return *y.pinnacle;

@@ -19,8 +19,8 @@ std::string DigitCell(const GridValues& grid, int digit) {
   }
   std::string html = "<td>" + HtmlEscaped(marks);
   if (const int red = grid.red[digit - 1]; red > 0) {
-    html += " <span class=\"red\">(" + std::to_string(red) + " " + std::string(kRedMarksCaption) +
-            ")</span>";
+    html += " <span class=\"red\">(" + std::to_string(red) + " " +
+            std::string(kRedMarksWords.caption) + ")</span>";
   }
   return html + "</td>";
 }

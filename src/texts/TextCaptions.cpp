@@ -1,6 +1,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "records/Wording.h"
 #include "texts/TextKeys.h"
 #include "texts/ValueColumns.h"
 
@@ -11,26 +12,32 @@ namespace numchart {
 namespace {
 
 // The forecast's texts are headed as its columns, after the table's title.
-constexpr std::string_view kForecastOpening = "Prognoza - ";
+constexpr Words kForecastOpening{"Prognoza - ", "Prognóza – "};
 // Two persons' texts are headed as the row they compare, after this.
-constexpr std::string_view kPairOpening = "Partneri - ";
+constexpr Words kPairOpening{"Partneri - ", "Partneri – "};
 
-std::string ForecastCaption(const ForecastColumn& column) {
-  std::string caption(column.caption);
+// Every column's name starts with a capital letter of ASCII.
+std::string ForecastCaption(const ForecastColumn& column, Wording wording) {
+  std::string caption(NameIn(column, wording));
   caption.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(caption.front())));
-  return std::string(kForecastOpening) + caption;
+  return std::string(NameIn(kForecastOpening, wording)) + caption;
 }
 
 }  // namespace
 
-std::string TextKeyCaption(std::string_view name) {
+std::string TextKeyCaption(std::string_view name, Wording wording) {
   const TextKey* key = FindTextKey(name);
   if (key == nullptr) return std::string(name);
   if (key->rule == NumberRule::kWholeValue) {
-    return std::string(kPairOpening) + TextKeyCaption(name.substr(kPairKeyOpening.size()));
+    return std::string(NameIn(kPairOpening, wording)) +
+           TextKeyCaption(name.substr(kPairKeyOpening.size()), wording);
   }
-  if (const ValueColumn* column = FindValueColumn(name)) return column->caption;
-  if (const ForecastColumn* column = ForecastColumnOfKey(name)) return ForecastCaption(*column);
+  if (const ValueColumn* column = FindValueColumn(name)) {
+    return std::string(NameIn(*column, wording));
+  }
+  if (const ForecastColumn* column = ForecastColumnOfKey(name)) {
+    return ForecastCaption(*column, wording);
+  }
   return std::string(name);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/Wording.h"
+
 namespace numchart {
 
 // How the number of a chart's value is found when no text is written for the value itself.
@@ -12,6 +14,8 @@ enum class NumberRule {
   kAfterColon,         // a life cycle: "1. od r.1997 - 29r.: 1(10)" -> "1(10)", then "1"
   kMarksWithoutZeros,  // a grid cell: "110" -> "11"
   kWholeValue,         // two persons' numbers, "4-7": only as they are
+  kEachNumber,         // Saturn's cross "20,8,6": each number, then it reduced: "20", "2"; ...
+  kAgeInYears,         // the year of change "r.1997, 29r." -> "29"
 };
 
 struct TextKey {
@@ -34,7 +38,8 @@ const TextKey* FindTextKey(std::string_view name);
 // Where the key stands in TextKeys(); past the end for an unknown key.
 std::size_t TextKeyPosition(std::string_view name);
 
-// What the key is called for a reader, Slovak without diacritics ("Osobnostne cislo").
-std::string TextKeyCaption(std::string_view name);
+// What the key is called for a reader: as the chart writes it ("Osobnostne cislo") or as a
+// client's document does ("Osobnostné číslo").
+std::string TextKeyCaption(std::string_view name, Wording wording = Wording::kChart);
 
 }  // namespace numchart

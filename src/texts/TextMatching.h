@@ -31,12 +31,14 @@ struct Interpretation {
 
 // The values an entry may have to apply to a chart's value, best first: the value itself,
 // then its number by the key's rule ("7(34)" -> "7"; a life cycle's "...: 1(10)" -> "1(10)",
-// "1"; a grid cell's "110" -> "11"; two persons' "4-7" only itself). An empty value only
-// ever matches itself.
+// "1"; a grid cell's "110" -> "11"; the year of change "r.1997, 29r." -> "29"; two persons'
+// "4-7" and Saturn's cross "20,8,6" only itself). An empty value only ever matches itself.
 std::vector<std::string> MatchingValues(NumberRule rule, std::string_view value);
 
 // The text for each value that has one, in the values' order: the practitioner's own
-// entries first (the value, then its number), then the shipped ones (likewise).
+// entries first (the value, then its number), then the shipped ones (likewise). Saturn's
+// cross without a text of its own has one for each of its numbers ("20,8,6": "20" or "2",
+// then "8", then "6"), each text once.
 std::vector<Interpretation> Interpret(std::span<const ChartTextValue> values, const TextSet& own,
                                       const TextSet& shipped);
 

@@ -17,6 +17,22 @@ namespace {
 // The rows that say nothing a text could explain.
 constexpr std::array<std::string_view, 2> kRowsWithoutTexts{"title", "date_stamp"};
 
+// The rows whose number is not the digits they start with.
+constexpr std::array<std::pair<std::string_view, NumberRule>, 2> kRowsOfOtherRules{{
+    {"saturns_cross", NumberRule::kEachNumber},
+    {"year_of_change", NumberRule::kAgeInYears},
+}};
+
+std::optional<NumberRule> RowTextRule(std::string_view key) {
+  if (std::find(kRowsWithoutTexts.begin(), kRowsWithoutTexts.end(), key) !=
+      kRowsWithoutTexts.end()) {
+    return std::nullopt;
+  }
+  const auto other = std::find_if(kRowsOfOtherRules.begin(), kRowsOfOtherRules.end(),
+                                  [key](const auto& row) { return row.first == key; });
+  return other == kRowsOfOtherRules.end() ? NumberRule::kLeadingDigits : other->second;
+}
+
 // The captions of the chart end in a colon; a column's caption stands alone.
 std::string WithoutColon(std::string_view caption) {
   if (caption.ends_with(':')) caption.remove_suffix(1);
@@ -31,27 +47,27 @@ std::optional<std::string> Drawn(const std::string& text) {
 void AddRows(std::vector<ValueColumn>& columns) {
   for (const ValueRow& row : kValueRows) {
     const std::string_view key = row.name.key;
-    const bool explained = std::find(kRowsWithoutTexts.begin(), kRowsWithoutTexts.end(), key) ==
-                           kRowsWithoutTexts.end();
-    columns.push_back({std::string(key), WithoutColon(CaptionOf(row)), ValuePart::kRow, 0,
+    columns.push_back({std::string(key), WithoutColon(CaptionOf(row)),
+                       std::string(row.name.heading), ValuePart::kRow, 0,
                        [key](const ChartValues& values) {
                          const std::string* text = values.Row(key);
                          return text ? std::optional(*text) : std::nullopt;
                        },
-                       explained ? std::optional(NumberRule::kLeadingDigits) : std::nullopt});
+                       RowTextRule(key)});
   }
 }
 
 void AddLifeCycles(std::vector<ValueColumn>& columns) {
   for (std::size_t n = 1; n <= kLifePeriods; ++n) {
-    columns.push_back({NumberedKey(kLifeCyclesName.key, n), std::to_string(n) + ". zivotny cyklus",
-                       ValuePart::kLifeCycle, 0,
-                       [n](const ChartValues& values) {
-                         return n <= values.lifeCycles.size()
-                                    ? std::optional(values.lifeCycles[n - 1])
-                                    : std::nullopt;
-                       },
-                       NumberRule::kAfterColon});
+    const std::string ordinal = std::to_string(n) + ". ";
+    columns.push_back(
+        {NumberedKey(kLifeCyclesName.key, n), ordinal + std::string(kLifeCycleWords.caption),
+         ordinal + std::string(kLifeCycleWords.heading), ValuePart::kLifeCycle, 0,
+         [n](const ChartValues& values) {
+           return n <= values.lifeCycles.size() ? std::optional(values.lifeCycles[n - 1])
+                                                : std::nullopt;
+         },
+         NumberRule::kAfterColon});
   }
 }
 
@@ -61,30 +77,41 @@ void AddTriangleAndChallenges(std::vector<ValueColumn>& columns) {
   for (std::size_t base = 0; base < bases.size(); ++base) {
     columns.push_back(
         {std::string(kTriangleBaseNames[base].key), WithoutColon(kTriangleBaseNames[base].caption),
-         ValuePart::kTriangleBase, 0,
+         std::string(kTriangleBaseNames[base].heading), ValuePart::kTriangleBase, 0,
          [member = bases[base]](const ChartValues& v) { return Drawn(v.triangle.*member); },
          NumberRule::kLeadingDigits});
   }
   for (std::size_t n = 1; n <= kPinnacleCaptions.size(); ++n) {
     columns.push_back({NumberedKey(kPinnaclesKey, n), WithoutColon(kPinnacleCaptions[n - 1]),
-                       ValuePart::kPinnacle, 0,
+                       WithoutColon(kPinnacleCaptions[n - 1]), ValuePart::kPinnacle, 0,
                        [n](const ChartValues& v) { return Drawn(v.triangle.pinnacles[n - 1]); },
                        NumberRule::kLeadingDigits});
   }
   columns.push_back({std::string(kChallengesName.key), WithoutColon(kChallengesName.caption),
-                     ValuePart::kChallenges, 0,
+                     std::string(kChallengesName.heading), ValuePart::kChallenges, 0,
                      [](const ChartValues& v) { return Drawn(v.challenges); },
                      NumberRule::kLeadingDigits});
 }
 
+// A part of a grid's name, "cislo 5", as the chart writes it and as a document does.
+struct GridPartName {
+  std::string caption;
+  std::string heading;
+};
+
+GridPartName Named(const Words& words, std::string_view after = {}) {
+  return {std::string(words.caption) + std::string(after),
+          std::string(words.heading) + std::string(after)};
+}
+
 // A column of the grid's: its value read from the grid when the chart shows it.
 void AddGridColumn(std::vector<ValueColumn>& columns, std::size_t grid, std::string_view part,
-                   std::string caption, ValuePart valuePart,
+                   const GridPartName& name, ValuePart valuePart,
                    std::function<std::string(const GridValues&)> cell,
                    std::optional<NumberRule> textRule = std::nullopt) {
-  columns.push_back({GridKey(grid, part),
-                     std::string(kDigitGrids.titles[grid - 1]) + ", " + std::move(caption),
-                     valuePart, grid,
+  const Words& title = kGridTitles[grid - 1];
+  columns.push_back({GridKey(grid, part), std::string(title.caption) + ", " + name.caption,
+                     std::string(title.heading) + ", " + name.heading, valuePart, grid,
                      [grid, cell = std::move(cell)](const ChartValues& values) {
                        const GridValues* shown = ShownGrid(values, grid);
                        return shown ? std::optional(cell(*shown)) : std::nullopt;
@@ -98,20 +125,20 @@ void AddGridSums(std::vector<ValueColumn>& columns, std::size_t grid, std::strin
                  const std::array<std::string_view, kCount>& captions,
                  std::array<std::string, kCount> GridSums::*member) {
   for (std::size_t n = 1; n <= kCount; ++n) {
-    AddGridColumn(columns, grid, NumberedKey(key, n), "sucet " + WithoutColon(captions[n - 1]),
-                  ValuePart::kGridSum,
+    AddGridColumn(columns, grid, NumberedKey(key, n),
+                  Named(kGridSumWords, " " + WithoutColon(captions[n - 1])), ValuePart::kGridSum,
                   [member, n](const GridValues& g) { return (g.sums.*member)[n - 1]; });
   }
 }
 
 // A cell's value is its marks as one text, "" when it has none.
 void AddGrids(std::vector<ValueColumn>& columns) {
-  for (std::size_t grid = 1; grid <= kDigitGrids.titles.size(); ++grid) {
-    AddGridColumn(columns, grid, "title", "nazov", ValuePart::kGridTitle,
+  for (std::size_t grid = 1; grid <= kGridTitles.size(); ++grid) {
+    AddGridColumn(columns, grid, "title", Named(kGridTitleWords), ValuePart::kGridTitle,
                   [](const GridValues& g) { return g.title; });
     for (std::size_t digit = 1; digit <= 9; ++digit) {
       AddGridColumn(
-          columns, grid, std::to_string(digit), "cislo " + std::to_string(digit),
+          columns, grid, std::to_string(digit), Named(kGridCellWords, " " + std::to_string(digit)),
           ValuePart::kGridCell,
           [digit](const GridValues& g) {
             return std::accumulate(g.cells[digit - 1].begin(), g.cells[digit - 1].end(),
@@ -120,8 +147,10 @@ void AddGrids(std::vector<ValueColumn>& columns) {
           NumberRule::kMarksWithoutZeros);
     }
     for (std::size_t digit = 1; digit <= 9; ++digit) {
+      const GridPartName cell = Named(kGridCellWords, " " + std::to_string(digit) + " ");
       AddGridColumn(columns, grid, NumberedKey("red", digit),
-                    "cislo " + std::to_string(digit) + " " + std::string(kRedMarksCaption),
+                    {cell.caption + std::string(kRedMarksWords.caption),
+                     cell.heading + std::string(kRedMarksWords.heading)},
                     ValuePart::kGridRed,
                     [digit](const GridValues& g) { return std::to_string(g.red[digit - 1]); });
     }

@@ -42,7 +42,8 @@ using ValueReading = std::function<std::optional<std::string>(const ChartValues&
 
 struct ValueColumn {
   std::string key;      // "personal_number", "life_cycles_2", "grid2_5"
-  std::string caption;  // for a reader, without a colon: "Osobnostne cislo", "2. mriezka, cislo 5"
+  std::string caption;  // as the chart writes it, without a colon: "2. mriezka, cislo 5"
+  std::string heading;  // in a client's document: "2. mriežka, číslo 5"
   ValuePart part;
   std::size_t grid;  // a grid's column: the grid's number from 1; 0 otherwise
   ValueReading read;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,6 @@ namespace {
 
 constexpr std::size_t kPersons = 300;
 constexpr double kGoal = 0.95;
-
-// Their values carry no number the matching reads ("20,8,6"; "r.1997, 29r.") and the values
-// themselves are too many to write a text for each: a text per birth year and age.
-const std::set<std::string, std::less<>> kKeysWithoutNumber{"saturns_cross", "year_of_change"};
 
 // The rows people compare first: every pair of their numbers has a text.
 constexpr std::array<std::string_view, 4> kComparedFirst{"personal_number", "soul_tarot", "zodiac",
@@ -147,8 +144,17 @@ class ShippedTextsCoverage : public ::testing::Test {
     return charts;
   }
 
+  // A list of numbers ("20,8,6") is explained when each of its numbers is.
   static bool Explained(const ChartTextValue& value) {
-    return !Interpret(std::span(&value, 1), TextSet(), *shipped_).empty();
+    if (value.key->rule != NumberRule::kEachNumber) {
+      return !Interpret(std::span(&value, 1), TextSet(), *shipped_).empty();
+    }
+    std::istringstream numbers(value.value);
+    for (std::string number; std::getline(numbers, number, ',');) {
+      const ChartTextValue alone{value.key, number, value.year};
+      if (Interpret(std::span(&alone, 1), TextSet(), *shipped_).empty()) return false;
+    }
+    return true;
   }
 
   static void Count(std::map<std::string, Tally>& tallies, const ChartTextValue& value) {
@@ -166,7 +172,6 @@ class ShippedTextsCoverage : public ::testing::Test {
       const double share = static_cast<double>(tally.explained) / static_cast<double>(tally.shown);
       std::cout << key << ": " << tally.explained << " of " << tally.shown << " ("
                 << static_cast<int>(share * 1000.0) / 10.0 << " %)\n";
-      if (kKeysWithoutNumber.contains(key)) continue;
       std::string missing;
       for (const std::string& value : tally.unexplained) missing += " \"" + value + "\"";
       EXPECT_GE(share, kGoal) << key << " lacks texts for" << missing;

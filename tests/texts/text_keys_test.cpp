@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -77,6 +78,33 @@ TEST(TextKeys, Captions) {
   EXPECT_EQ(TextKeyCaption("grid4_7"), "3. za slobodna, cislo 7");
   EXPECT_EQ(TextKeyCaption("pair_personal_number"), "Partneri - Osobnostne cislo");
   EXPECT_EQ(TextKeyCaption("pair_life_cycles_2"), "Partneri - 2. zivotny cyklus");
+}
+
+// In a client's document every key is headed in written Slovak, each by a heading of its own:
+// the chart's three "Nemenny zivel" are told apart there.
+TEST(TextKeys, HeadingsInDocuments) {
+  std::map<std::string, std::string> keyOfHeading;
+  for (const TextKey& key : TextKeys()) {
+    const std::string heading = TextKeyCaption(key.name, Wording::kDocument);
+    EXPECT_FALSE(heading.empty()) << key.name;
+    const auto [other, added] = keyOfHeading.emplace(heading, key.name);
+    EXPECT_TRUE(added) << key.name << " and " << other->second << ": " << heading;
+  }
+  const struct {
+    const char* key;
+    const char* heading;
+  } cases[] = {
+      {"personal_number", "Osobnostné číslo"},
+      {"intimate_number_birth_surname", "Intímne číslo za slobodna"},
+      {"chinese_year_element", "Nemenný živel čínskeho roka"},
+      {"life_cycles_2", "2. životný cyklus"},
+      {"grid4_7", "3. mriežka za slobodna, číslo 7"},
+      {"challenges", "Úskalia"},
+      {"forecast_yearly_vibration", "Prognóza – ročná vibrácia"},
+      {"pair_personal_number", "Partneri – Osobnostné číslo"},
+      {"pair_life_cycles_2", "Partneri – 2. životný cyklus"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextKeyCaption(c.key, Wording::kDocument), c.heading);
 }
 
 // The build tree keeps the shipped set where the installed program finds it.

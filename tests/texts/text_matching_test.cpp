@@ -66,17 +66,17 @@ TEST(TextMatching, TheValueFirstThenItsNumberOwnTextsBeforeShippedOnes) {
        {Entry("compensating_number_birth_surname", "2"),
         Entry("compensating_number_birth_surname", "22")},
        "22"},
-      {"a list has no number",
-       "saturns_cross",
-       "20,8,6",
-       {},
-       {Entry("saturns_cross", "20")},
-       std::nullopt},
-      {"a year has no number",
+      {"the year of change's number is the age",
        "year_of_change",
        "r.1997, 29r.",
        {},
        {Entry("year_of_change", "1997"), Entry("year_of_change", "29")},
+       "29"},
+      {"the year is no number of the change",
+       "year_of_change",
+       "r.1997, 29r.",
+       {},
+       {Entry("year_of_change", "1997"), Entry("year_of_change", "2")},
        std::nullopt},
       {"digits before a letter are no number",
        "tree",
@@ -172,6 +172,38 @@ TEST(TextMatching, TheValueFirstThenItsNumberOwnTextsBeforeShippedOnes) {
     EXPECT_EQ(found->value, c.shown) << c.what;
     EXPECT_EQ(found->title, "nadpis " + *c.matched) << c.what;
     EXPECT_EQ(found->text, std::string(c.key) + "=" + *c.matched) << c.what;
+  }
+}
+
+// Saturn's cross is read number by number where no text is written for the whole of it.
+TEST(TextMatching, SaturnsCrossHasATextForEachOfItsNumbers) {
+  const TextKey* cross = FindTextKey("saturns_cross");
+  ASSERT_NE(cross, nullptr);
+  const TextSet shipped({Entry("saturns_cross", "2"), Entry("saturns_cross", "8"),
+                         Entry("saturns_cross", "11"), Entry("saturns_cross", "5"),
+                         Entry("saturns_cross", "0")});
+  const struct {
+    const char* shown;
+    Entries own;
+    std::vector<std::string> matched;
+  } cases[] = {
+      {"20,8,6", {}, {"2", "8"}},                                  // 20 reduced, 6 has none
+      {"29,2,20", {}, {"11", "2"}},                                // the master kept; 2 once
+      {"5", {}, {"5"}},                                            // one sum alone
+      {"5,0,3", {}, {"5", "0"}},                                   // an empty arm
+      {"20,8,6", {Entry("saturns_cross", "20")}, {"20", "8"}},     // the number as shown first
+      {"20,8,6", {Entry("saturns_cross", "20,8,6")}, {"20,8,6"}},  // a text of the whole
+      {"20,x,6", {}, {}},                                          // no list of numbers
+      {"99999999999,8", {}, {}},
+  };
+  for (const auto& c : cases) {
+    const ChartTextValue value{cross, c.shown, std::nullopt};
+    std::vector<std::string> matched;
+    for (const Interpretation& found : Interpret({&value, 1}, TextSet(c.own), shipped)) {
+      EXPECT_EQ(found.value, c.shown);
+      matched.push_back(found.matched);
+    }
+    EXPECT_EQ(matched, c.matched) << c.shown;
   }
 }
 
