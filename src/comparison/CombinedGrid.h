@@ -1,11 +1,13 @@
 #pragma once
 
 #include "chart/ChartValues.h"
+#include "records/Wording.h"
 
 namespace numchart {
 
-// What the grid of two persons is called where it is shown.
-inline constexpr std::string_view kCombinedGridTitle = "Spolocna mriezka";
+// What the grid of two persons is called: its title in the documents' values, and how the
+// client's documents head it.
+inline constexpr Words kCombinedGridName{"Spolocna mriezka", "Spoločná mriežka"};
 
 // The grid of both persons: in each digit's cell the copies of the digit of both full grids
 // (grid 2), then the zero marks of both, with the sums of a grid with sums and no red marks.

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "numerology/Forecast.h"
+#include "records/Wording.h"
 
 namespace numchart {
 
@@ -20,6 +21,9 @@ struct ForecastColumn {
   std::string_view heading;  // in the client's documents: the report, the sheets, the web pages
   ForecastCell (*cell)(const ForecastYear&);
 };
+
+// The forecast's title over its table and before its texts' headings.
+inline constexpr Words kForecastTitle{"Prognoza", "Prognóza"};
 
 // The columns in the documents' order.
 inline constexpr std::array<ForecastColumn, 6> kForecastColumns{{

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <vector>
 
+#include "chart/ValueRows.h"
 #include "output/ForecastTable.h"
 #include "output/PdfDocument.h"
 #include "output/PrintedPage.h"
@@ -17,12 +18,21 @@ namespace {
 
 constexpr int kChartFontPixels = 12;
 
+// The challenges' label "Uskalia: 4,1,3,3" as the chart writes it, or headed as a document
+// heads the challenges: "Úskalia: 4,1,3,3".
+std::string ChallengesLine(std::string label, Wording wording) {
+  if (wording == Wording::kDocument && label.starts_with(kChallengesName.caption)) {
+    label.replace(0, kChallengesName.caption.size(), std::string(kChallengesName.heading) + ":");
+  }
+  return label;
+}
+
 // The texts under the chart: the challenges, then after an empty line the forecast's table.
 std::vector<std::string> LinesUnderChart(const std::string& challenges,
-                                         std::span<const ForecastYear> forecast) {
+                                         std::span<const ForecastYear> forecast, Wording wording) {
   std::vector<std::string> lines;
-  if (!challenges.empty()) lines.push_back(challenges);
-  const std::vector<std::string> table = ForecastTableLines(forecast);
+  if (!challenges.empty()) lines.push_back(ChallengesLine(challenges, wording));
+  const std::vector<std::string> table = ForecastTableLines(forecast, wording);
   if (!table.empty() && !lines.empty()) lines.emplace_back();
   lines.insert(lines.end(), table.begin(), table.end());
   return lines;
@@ -31,14 +41,14 @@ std::vector<std::string> LinesUnderChart(const std::string& challenges,
 }  // namespace
 
 void DrawTextsUnderChart(QPainter& painter, const QRect& chartRect, const std::string& challenges,
-                         std::span<const ForecastYear> forecast) {
+                         std::span<const ForecastYear> forecast, Wording wording) {
   QFont font = ChartFont();
   font.setPixelSize(kChartFontPixels * chartRect.height() / kChartHeight);
   painter.setFont(font);
   painter.setPen(Qt::black);
   const int lineHeight = QFontMetrics(font, painter.device()).height();
   int top = chartRect.bottom() + 1 + lineHeight / 2;
-  for (const std::string& line : LinesUnderChart(challenges, forecast)) {
+  for (const std::string& line : LinesUnderChart(challenges, forecast, wording)) {
     const QRect textRect(chartRect.left(), top, chartRect.width(), lineHeight);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(line));
     top += lineHeight;

@@ -9,6 +9,7 @@
 
 #include "numerology/Forecast.h"
 #include "painting/VectorChart.h"
+#include "records/Wording.h"
 
 class QPainter;
 
@@ -18,9 +19,10 @@ inline constexpr int kPdfResolution = 600;  // device pixels per inch of the PDF
 
 // Under a chart drawn into chartRect, from half a line below it, in the chart font scaled
 // with the chart: the challenge text (UTF-8), then after an empty line the table "Prognoza"
-// of the forecast; an empty one of either is left out.
+// of the forecast; an empty one of either is left out. A client's report names the
+// challenges and the table as a document does ("Úskalia: 4,1,3,3", "Prognóza").
 void DrawTextsUnderChart(QPainter& painter, const QRect& chartRect, const std::string& challenges,
-                         std::span<const ForecastYear> forecast);
+                         std::span<const ForecastYear> forecast, Wording wording = Wording::kChart);
 
 // The chart as it is printed on one page of the layout, as a PDF document drawn as vectors:
 // creator "numchart", the chart's title line as the document's title. Under the chart, in

@@ -24,7 +24,7 @@ std::string Persons(const ComparedCharts& charts) {
 std::string CombinedGridFigure(std::string_view gridSvg) {
   if (gridSvg.empty()) return "";
   return "<figure>\n" + InlineSvg(gridSvg, kGridAttributes) + "<figcaption>\n<p id=\"Popis\">" +
-         std::string(kCombinedGridTitle) +
+         std::string(kCombinedGridName.caption) +
          " oboch osob; jej cisla su nizsie ako text.</p>\n</figcaption>\n</figure>\n";
 }
 

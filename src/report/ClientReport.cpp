@@ -23,7 +23,7 @@ void PaintReportChartPage(QPainter& painter, const QRect& body, const ClientRepo
                               static_cast<int>((body.bottom() - body.top()) * kMostChartShare));
   const QRect chartRect(body.left(), body.top(), height * kChartWidth / kChartHeight, height);
   PaintVectorChart(painter, chartRect, report.calls);
-  DrawTextsUnderChart(painter, chartRect, report.challenges, report.forecast);
+  DrawTextsUnderChart(painter, chartRect, report.challenges, report.forecast, Wording::kDocument);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <span>
 
 #include "chart/ChartLayout.h"
+#include "chart/ValueRows.h"
+#include "comparison/CombinedGrid.h"
 #include "output/ChartPdf.h"
 #include "output/JpegWriter.h"
 #include "output/PdfDocument.h"
@@ -30,7 +32,7 @@ constexpr double kMostRowHeight = 20;
 constexpr double kGridGap = 5;
 constexpr double kGridHeight = 184;
 constexpr int kPictureScale = 2;  // the PNG and the JPEG, sharp on a screen of ratio 2
-const QString kWithoutTitle = QStringLiteral("(bez udajov)");
+const QString kWithoutTitle = QStringLiteral("(bez údajov)");
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -58,12 +60,13 @@ double PaintHeading(QPainter& painter, const QString& heading, const ComparedCha
 SheetTable ValueTable(const Comparison& comparison) {
   SheetTable table{{228, 150, 150, 64, 64, 58},
                    {QStringLiteral("Hodnota"), QStringLiteral("1."), QStringLiteral("2."),
-                    QStringLiteral("Sucet"), QStringLiteral("Rozdiel"), QStringLiteral("Zhoda")},
+                    QStringLiteral("Súčet"), QStringLiteral("Rozdiel"), QStringLiteral("Zhoda")},
                    {},
                    {}};
   for (const ComparedRow& row : comparison.rows) {
-    table.rows.push_back({Utf8(TextKeyCaption(row.key)), Utf8(row.values[0]), Utf8(row.values[1]),
-                          Utf8(row.sum.value_or("")), Utf8(row.difference.value_or("")),
+    table.rows.push_back({Utf8(TextKeyCaption(row.key, Wording::kDocument)), Utf8(row.values[0]),
+                          Utf8(row.values[1]), Utf8(row.sum.value_or("")),
+                          Utf8(row.difference.value_or("")),
                           row.same ? QStringLiteral("=") : QString()});
     table.shaded.push_back(row.same);
   }
@@ -86,13 +89,13 @@ GridValues PersonsFullGrid(const ChartDocument& person, int number) {
       std::find_if(person.values.grids.begin(), person.values.grids.end(),
                    [](const GridValues& grid) { return grid.title == kDigitGrids.titles[1]; });
   GridValues grid = full != person.values.grids.end() ? *full : GridValues{};
-  grid.title = "Mriezka " + std::to_string(number) + ". osoby";
+  grid.title = "Mriežka " + std::to_string(number) + ". osoby";
   return grid;
 }
 
 SheetTable ForecastTable(const Comparison& comparison) {
   SheetTable table{{74, 80, 80, 120, 120, 120, 120}, {}, {}, {}};
-  for (const std::string& caption : ComparedForecastCaptions())
+  for (const std::string& caption : ComparedForecastCaptions(Wording::kDocument))
     table.header.push_back(Utf8(caption));
   for (const ComparedYear& year : comparison.forecast) {
     std::vector<QString>& row = table.rows.emplace_back();
@@ -104,10 +107,11 @@ SheetTable ForecastTable(const Comparison& comparison) {
 }
 
 void PaintGridSheet(QPainter& painter, const ComparedCharts& charts) {
-  double top = PaintHeading(painter, QStringLiteral("Mriezky"), charts);
-  const std::array<GridValues, 3> grids{PersonsFullGrid(charts.persons[0], 1),
-                                        PersonsFullGrid(charts.persons[1], 2),
-                                        charts.comparison.combinedGrid};
+  double top = PaintHeading(painter, Utf8(std::string(kGridsName.heading)), charts);
+  std::array<GridValues, 3> grids{PersonsFullGrid(charts.persons[0], 1),
+                                  PersonsFullGrid(charts.persons[1], 2),
+                                  charts.comparison.combinedGrid};
+  grids[2].title = kCombinedGridName.heading;
   const double width = (kContentWidth - 2 * kGridGap) / 3;
   for (std::size_t grid = 0; grid < grids.size(); ++grid) {
     const QRectF box(kPadding + static_cast<double>(grid) * (width + kGridGap), top, width,
@@ -117,7 +121,7 @@ void PaintGridSheet(QPainter& painter, const ComparedCharts& charts) {
   top += kGridHeight + kTitleLine;
   painter.setFont(SheetFont(ReportFace::kSection, kSectionPixels));
   PaintLine(painter, QRectF(kPadding, top, kContentWidth, kSectionPixels * 1.4),
-            QStringLiteral("Prognoza"));
+            Utf8(std::string(kForecastTitle.heading)));
   top += kSectionPixels * 1.6;
   PaintSheetTable(painter, {kPadding, top}, ForecastTable(charts.comparison), kMostRowHeight);
 }

@@ -17,7 +17,7 @@
 namespace numchart {
 namespace {
 
-constexpr char kSectionTitle[] = "Vyklad";
+constexpr char kSectionTitle[] = "Výklad";
 // Lines of a text that must share the page with its heading.
 constexpr int kLinesKeptWithHeading = 2;
 
@@ -71,7 +71,7 @@ KeptTogether AddInterpretation(QTextCursor& cursor, const Interpretation& interp
   const double textLine = LineHeight(ReportFace::kText);
   KeptTogether kept{};
   AddBlock(cursor, ReportFace::kHeading,
-           QString::fromStdString(InterpretationHeading(interpretation)),
+           QString::fromStdString(InterpretationHeading(interpretation, Wording::kDocument)),
            kHeadingSpaceAbove * headingLine, 0);
   kept.heading = cursor.block().blockNumber();
   if (!interpretation.title.empty()) {
@@ -129,7 +129,7 @@ std::unique_ptr<QTextDocument> InterpretationsDocument(
   document->setDefaultTextOption(wrapping);
 
   QTextCursor cursor(document.get());
-  AddBlock(cursor, ReportFace::kSection, QString::fromLatin1(kSectionTitle), 0, 0, true);
+  AddBlock(cursor, ReportFace::kSection, QString::fromUtf8(kSectionTitle), 0, 0, true);
   std::vector<KeptTogether> groups;
   groups.reserve(interpretations.size());
   for (const Interpretation& interpretation : interpretations) {

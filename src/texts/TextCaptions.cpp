@@ -11,16 +11,20 @@
 namespace numchart {
 namespace {
 
-// The forecast's texts are headed as its columns, after the table's title.
-constexpr Words kForecastOpening{"Prognoza - ", "Prognóza – "};
-// Two persons' texts are headed as the row they compare, after this.
-constexpr Words kPairOpening{"Partneri - ", "Partneri – "};
+// The forecast's texts are headed as its columns after the table's title, two persons' as
+// the row they compare after "Partneri", a dash between.
+constexpr Words kPairTitle{"Partneri", "Partneri"};
+constexpr Words kDash{" - ", " – "};
+
+std::string Opening(const Words& title, Wording wording) {
+  return std::string(NameIn(title, wording)) + std::string(NameIn(kDash, wording));
+}
 
 // Every column's name starts with a capital letter of ASCII.
 std::string ForecastCaption(const ForecastColumn& column, Wording wording) {
   std::string caption(NameIn(column, wording));
   caption.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(caption.front())));
-  return std::string(NameIn(kForecastOpening, wording)) + caption;
+  return Opening(kForecastTitle, wording) + caption;
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ std::string TextKeyCaption(std::string_view name, Wording wording) {
   const TextKey* key = FindTextKey(name);
   if (key == nullptr) return std::string(name);
   if (key->rule == NumberRule::kWholeValue) {
-    return std::string(NameIn(kPairOpening, wording)) +
+    return Opening(kPairTitle, wording) +
            TextKeyCaption(name.substr(kPairKeyOpening.size()), wording);
   }
   if (const ValueColumn* column = FindValueColumn(name)) {

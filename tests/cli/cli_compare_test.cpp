@@ -223,14 +223,20 @@ TEST_F(CliCompareTest, DrawsTheComparisonAsTextInEveryFormat) {
     EXPECT_NE(sheets[0].find(text), std::string::npos) << text;
     EXPECT_NE(ReadWholeFile(svg).find(text), std::string::npos) << text;
   }
-  EXPECT_NE(sheets[1].find("Spolocna mriezka"), std::string::npos);
-  EXPECT_NE(ReadWholeFile(svg).find(">Spolocna mriezka</text>"), std::string::npos);
+  for (const char* heading :
+       {"Mriežky", "Mriežka 1. osoby", "Spoločná mriežka", "Prognóza", "Ročná vibrácia 1."}) {
+    EXPECT_NE(sheets[1].find(heading), std::string::npos) << heading;
+    EXPECT_NE(ReadWholeFile(svg).find(std::string(">") + heading), std::string::npos) << heading;
+  }
+  for (const char* heading : {"Porovnanie", "Súčet", "Osobnostné číslo", "Tarot duše"}) {
+    EXPECT_NE(sheets[0].find(heading), std::string::npos) << heading;
+  }
   EXPECT_EQ(ReadWholeFile(png).substr(1, 3), "PNG");
 
   const std::vector<std::string> reportPages = PdfPages(report);
   ASSERT_GT(reportPages.size(), 2u);
   EXPECT_NE(reportPages[0].find("Anna Vzorova, tel. 0900 000 000"), std::string::npos);
-  EXPECT_NE(Flattened(reportPages[2]).find("Vyklad"), std::string::npos);
+  EXPECT_NE(Flattened(reportPages[2]).find("Výklad"), std::string::npos);
 }
 
 }  // namespace

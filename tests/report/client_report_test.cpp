@@ -87,11 +87,11 @@ TEST_F(ClientReportTest, WithoutTextsTheChartPageStandsAlone) {
   testing::WriteTestFile("report.pdf", pdf.toStdString());
   const std::vector<std::string> pages = testing::PdfPages("report.pdf");
   ASSERT_EQ(pages.size(), 1u);
-  for (const char* shown :
-       {"7.3.1968 - JAN NOVAK (KRAL)", kChallenges, "Prognoza", "2033", "strana 1 z 1"}) {
+  for (const char* shown : {"7.3.1968 - JAN NOVAK (KRAL)", "Úskalia: 4,1,3,3", "Prognóza",
+                            "Ročná vibrácia", "2033", "strana 1 z 1"}) {
     EXPECT_NE(pages[0].find(shown), std::string::npos) << shown;
   }
-  EXPECT_EQ(pages[0].find("Vyklad"), std::string::npos);
+  EXPECT_EQ(pages[0].find("Výklad"), std::string::npos);
 }
 
 // The header's lines, Slovak letters and all, stand in order above the chart's title line.
@@ -154,7 +154,7 @@ TEST_F(ClientReportTest, AHeadingNeverEndsAPage) {
     for (std::size_t p = 1; p < pages.size(); ++p) {
       const std::vector<std::string> lines = testing::NonEmptyLines(pages[p]);
       for (std::size_t l = 0; l < lines.size(); ++l) {
-        if (!lines[l].starts_with("Osobnostne cislo: ")) continue;
+        if (!lines[l].starts_with("Osobnostné číslo: ")) continue;
         headingsOnTop += l == 0 ? 1 : 0;
         // The title, two lines of text, the page number.
         EXPECT_LT(l + 4, lines.size()) << pages[p];
@@ -176,7 +176,7 @@ TEST_F(ClientReportTest, HostileTextsStayPlainText) {
   ExpectNumberedPages(pages);
   const std::string flat = testing::Flattened(pages[1]);
   for (const std::string& shown :
-       {std::string("Osobnostne cislo: <i>7</i>"), std::string("<script>alert(\"x\")</script>"),
+       {std::string("Osobnostné číslo: <i>7</i>"), std::string("<script>alert(\"x\")</script>"),
         "Ty & ja \"v úvodzovkách\" <b>tučne</b> a" + std::string(kMark) + "b " + kMark + " koniec.",
         std::string(kMark) + "obrátene</p>"}) {
     EXPECT_NE(flat.find(shown), std::string::npos) << shown << "\n" << flat;

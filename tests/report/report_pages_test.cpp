@@ -44,7 +44,7 @@ TEST(ReportPagesTest, HeaderOnTheFirstPageLeadingPagesThenTextsAllNumbered) {
   EXPECT_TRUE(testing::Flattened(pages[0]).starts_with("Mgr. Eva Mala Vlastna strana 0"))
       << pages[0];
   EXPECT_TRUE(testing::Flattened(pages[1]).starts_with("Vlastna strana 1")) << pages[1];
-  EXPECT_TRUE(testing::Flattened(pages[2]).starts_with("Vyklad")) << pages[2];
+  EXPECT_TRUE(testing::Flattened(pages[2]).starts_with("Výklad")) << pages[2];
   EXPECT_NE(pages[2].find("Text vykladu."), std::string::npos) << pages[2];
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_NE(pages[i].find("strana " + std::to_string(i + 1) + " z 3"), std::string::npos)

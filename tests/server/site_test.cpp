@@ -325,7 +325,7 @@ TEST_F(SiteTest, TheReportIsOfferedAndCarriesTheTexts) {
   const std::vector<std::string> pages = testing::PdfPages("sprava.pdf");
   ASSERT_GE(pages.size(), 3u);
   EXPECT_NE(pages[0].find("7.3.1968 - JAN NOVAK (KRAL)"), std::string::npos);
-  EXPECT_NE(pages[1].find("Osobnostne cislo: 7-Skusenost"), std::string::npos) << pages[1];
+  EXPECT_NE(pages[1].find("Osobnostné číslo: 7-Skusenost"), std::string::npos) << pages[1];
 }
 
 constexpr const char* kPartner =
