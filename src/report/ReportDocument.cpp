@@ -129,12 +129,15 @@ std::unique_ptr<QTextDocument> InterpretationsDocument(
   document->setDefaultTextOption(wrapping);
 
   QTextCursor cursor(document.get());
+  // One layout of the whole text, not one after each block.
+  cursor.beginEditBlock();
   AddBlock(cursor, ReportFace::kSection, QString::fromUtf8(kSectionTitle), 0, 0, true);
   std::vector<KeptTogether> groups;
   groups.reserve(interpretations.size());
   for (const Interpretation& interpretation : interpretations) {
     groups.push_back(AddInterpretation(cursor, interpretation));
   }
+  cursor.endEditBlock();
   KeepHeadingsWithTheirTexts(*document, groups);
   return document;
 }
