@@ -38,7 +38,7 @@ GridValues CombinedGrid(const ChartValues& first, const ChartValues& second) {
   AddFullGrid(first, counts);
   AddFullGrid(second, counts);
   GridValues grid;
-  grid.title = kCombinedGridTitle;
+  grid.title = kCombinedGridTitle.caption;
   for (std::size_t digit = 1; digit <= 9; ++digit) {
     std::vector<std::string>& cell = grid.cells[digit - 1];
     cell.assign(static_cast<std::size_t>(counts.copies[digit]), std::to_string(digit));

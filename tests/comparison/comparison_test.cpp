@@ -110,7 +110,7 @@ TEST(CombinedGrid, BothFullGridsMarksWithTheChartsSums) {
   };
   for (const GridCase& c : cases) {
     const GridValues grid = CombinedGrid(c.first, c.second);
-    EXPECT_EQ(grid.title, kCombinedGridTitle);
+    EXPECT_EQ(grid.title, kCombinedGridTitle.caption);
     EXPECT_EQ(grid.cells, c.cells) << c.what;
     EXPECT_EQ(grid.red, (std::array<int, 9>{})) << c.what;
     EXPECT_TRUE(grid.hasSums);
