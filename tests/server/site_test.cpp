@@ -544,11 +544,12 @@ TEST_F(SiteTest, TheComparisonPageAndItsDownloads) {
         "<svg role=\"img\"", "<caption>Čísla oboch osôb, ich súčty a rozdiely</caption>",
         "<th scope=\"row\">Osobnostné číslo</th><td>7-Skusenost</td>",
         "<caption>Spoločná mriežka</caption>", "Prognóza na 9 rokov (osoba / partner)",
-        "<h3>Výklad dvojíc</h3>",
-        "<dt>Partneri – Osobnostné číslo: ", "name=\"format\" value=\"pdf\""}) {
+        "<h3>Výklad dvojíc</h3>", "<dt>Partneri – Osobnostné číslo: ",
+        "name=\"format\" value=\"pdf\"", ">Spoločná mriežka</text>"}) {
     EXPECT_NE(page.body.find(shown), std::string::npos) << shown << "\n" << page.body;
   }
-  for (const char* absent : {"<?xml", "<img", "<style", "<script", "<title>x"}) {
+  // The combined grid is the page's own drawing, titled as the page names it ("Spolocna" nowhere).
+  for (const char* absent : {"<?xml", "<img", "<style", "<script", "<title>x", "Spolocna"}) {
     EXPECT_EQ(page.body.find(absent), std::string::npos) << absent;
   }
   const std::string posted = HiddenForm(page.body);
