@@ -17,16 +17,16 @@ namespace {
 std::string Actions(bool comparison) {
   std::string html =
       "<div class=\"actions\">\n<div class=\"downloads\" role=\"group\" "
-      "aria-label=\"Stiahnut\">\n";
+      "aria-label=\"Stiahnuť\">\n";
   if (!comparison) {
     html +=
-        "<button id=\"Tlacit\" class=\"download pdf\" type=\"button\">Tlacit</button>\n"
+        "<button id=\"Tlacit\" class=\"download pdf\" type=\"button\">Tlačiť</button>\n"
         "<button id=\"Stiahnut-svg\" class=\"download svg\" type=\"button\">SVG</button>\n";
   }
   return html +
          "<button id=\"Stiahnut-json\" class=\"download json\" type=\"button\">JSON</button>\n"
-         "</div>\n<p class=\"again\"><button id=\"Novy\" class=\"again\" type=\"button\">Novy "
-         "vypocet</button></p>\n</div>\n";
+         "</div>\n<p class=\"again\"><button id=\"Novy\" class=\"again\" type=\"button\">Nový "
+         "výpočet</button></p>\n</div>\n";
 }
 
 DeviceAnswer Refused(const DeviceRequest& request, std::vector<std::string> messages) {

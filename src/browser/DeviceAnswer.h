@@ -10,7 +10,7 @@
 
 namespace numchart {
 
-// What the page shows after "Prepocitaj", all of it made on the device.
+// What the page shows after "Prepočítaj", all of it made on the device.
 struct DeviceAnswer {
   enum class Kind { kChart, kComparison, kRefused, kFailed } kind = Kind::kFailed;
   std::string page;  // the whole page as the server writes it (for a refusal, the form again)

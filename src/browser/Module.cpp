@@ -35,7 +35,7 @@ TextLibrary& Library() {
 
 constexpr const char* kKindNames[] = {"chart", "comparison", "refused", "failed"};
 
-// The answer to "Prepocitaj" as of the device's day: {"kind", "page", "svg", "json",
+// The answer to "Prepočítaj" as of the device's day: {"kind", "page", "svg", "json",
 // "messages"}.
 std::string Answer(const std::string& form, int year, int month, int day) {
   const std::chrono::year_month_day today{std::chrono::year(year),

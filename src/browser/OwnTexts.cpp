@@ -10,7 +10,7 @@ std::string TakeOwnTexts(std::string_view fileName, std::string_view bytes, Text
     library.own = TextSet(std::move(reading.file.entries));
     return "";
   }
-  std::string message = "Subor " + std::string(fileName) + " sa neda pouzit:";
+  std::string message = "Súbor " + std::string(fileName) + " sa nedá použiť:";
   for (const std::string& problem : reading.problems) message += "\n" + problem;
   return message;
 }

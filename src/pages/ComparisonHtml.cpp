@@ -6,6 +6,7 @@
 #include "document/InterpretationHeading.h"
 #include "pages/HtmlPage.h"
 #include "pages/TextsHtml.h"
+#include "pages/ValuesHtml.h"
 #include "texts/TextKeys.h"
 
 namespace numchart {
@@ -25,20 +26,20 @@ std::string Head(std::span<const std::string_view> captions) {
   return html + "</tr></thead>\n";
 }
 
-constexpr std::array<std::string_view, 5> kRowColumns{"Hodnota", "Osoba", "Partner", "Sucet",
+constexpr std::array<std::string_view, 5> kRowColumns{"Hodnota", "Osoba", "Partner", "Súčet",
                                                       "Rozdiel"};
 
 std::string RowOf(const ComparedRow& row) {
-  return "<tr><th scope=\"row\">" + HtmlEscaped(TextKeyCaption(row.key)) + "</th>" +
-         Cell(row.values[0]) + Cell(row.values[1]) + Cell(row.sum.value_or("")) +
+  return "<tr><th scope=\"row\">" + HtmlEscaped(TextKeyCaption(row.key, Wording::kDocument)) +
+         "</th>" + Cell(row.values[0]) + Cell(row.values[1]) + Cell(row.sum.value_or("")) +
          Cell(row.difference.value_or("")) + "</tr>\n";
 }
 
 // A column a number of both persons, "first / partner".
 std::string ComparedForecastHead() {
-  std::string html = "<thead><tr>" + HeadCell(kComparedYearColumn.caption);
+  std::string html = "<thead><tr>" + HeadCell(kComparedYearColumn.heading);
   for (const ComparedForecastColumn& compared : kComparedForecastColumns) {
-    html += HeadCell(compared.column->caption);
+    html += HeadCell(compared.column->heading);
   }
   return html + "</tr></thead>\n";
 }
@@ -56,7 +57,7 @@ std::string YearOf(const ComparedYear& year) {
 
 std::string ComparedRowsTable(std::span<const ComparedRow> rows) {
   std::string html =
-      "<table class=\"compared\">\n<caption>Cisla oboch osob, ich sucty a rozdiely</caption>\n" +
+      "<table class=\"compared\">\n<caption>Čísla oboch osôb, ich súčty a rozdiely</caption>\n" +
       Head(kRowColumns) + "<tbody>\n";
   for (const ComparedRow& row : rows) html += RowOf(row);
   return html + "</tbody>\n</table>\n";
@@ -64,18 +65,17 @@ std::string ComparedRowsTable(std::span<const ComparedRow> rows) {
 
 std::string ComparedForecastTable(std::span<const ComparedYear> years) {
   if (years.empty()) return "";
-  std::string html = "<table class=\"forecast\">\n<caption>Prognoza na " +
-                     std::to_string(years.size()) + " rokov (osoba / partner)</caption>\n" +
-                     ComparedForecastHead() + "<tbody>\n";
+  std::string html = "<table class=\"forecast\">\n<caption>" + ForecastTitle(years.size()) +
+                     " (osoba / partner)</caption>\n" + ComparedForecastHead() + "<tbody>\n";
   for (const ComparedYear& year : years) html += YearOf(year);
   return html + "</tbody>\n</table>\n";
 }
 
 std::string PairTextsHtml(std::span<const Interpretation> texts) {
   if (texts.empty()) return "";
-  std::string html = "<h3>Vyklad dvojic</h3>\n<dl class=\"texts\">\n";
+  std::string html = "<h3>Výklad dvojíc</h3>\n<dl class=\"texts\">\n";
   for (const Interpretation& text : texts) {
-    html += TextTerm(InterpretationHeading(text), text);
+    html += TextTerm(InterpretationHeading(text, Wording::kDocument), text);
   }
   return html + "</dl>\n";
 }

@@ -9,7 +9,7 @@
 namespace numchart {
 namespace {
 
-constexpr std::string_view kTitle = "Porovnanie dvoch osob";
+constexpr std::string_view kTitle = "Porovnanie dvoch osôb";
 
 // The grid is an image named by the sentence under it, which sends the reader to its text.
 constexpr std::string_view kGridAttributes =
@@ -24,15 +24,15 @@ std::string Persons(const ComparedCharts& charts) {
 std::string CombinedGridFigure(std::string_view gridSvg) {
   if (gridSvg.empty()) return "";
   return "<figure>\n" + InlineSvg(gridSvg, kGridAttributes) + "<figcaption>\n<p id=\"Popis\">" +
-         std::string(kCombinedGridName.caption) +
-         " oboch osob; jej cisla su nizsie ako text.</p>\n</figcaption>\n</figure>\n";
+         std::string(kCombinedGridName.heading) +
+         " oboch osôb; jej čísla sú nižšie ako text.</p>\n</figcaption>\n</figure>\n";
 }
 
 std::string ComparisonValuesSection(const Comparison& comparison) {
   return "<section class=\"values\" aria-labelledby=\"Hodnoty\">\n<h2 id=\"Hodnoty\">Hodnoty "
-         "oboch osob</h2>\n" +
+         "oboch osôb</h2>\n" +
          ComparedRowsTable(comparison.rows) + "<div class=\"grids\">\n" +
-         GridTable(comparison.combinedGrid, "") + "</div>\n" +
+         GridTable(comparison.combinedGrid, kCombinedGridName.heading, "") + "</div>\n" +
          ComparedForecastTable(comparison.forecast) + PairTextsHtml(comparison.interpretations) +
          "</section>\n";
 }

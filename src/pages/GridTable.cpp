@@ -20,7 +20,7 @@ std::string DigitCell(const GridValues& grid, int digit) {
   std::string html = "<td>" + HtmlEscaped(marks);
   if (const int red = grid.red[digit - 1]; red > 0) {
     html += " <span class=\"red\">(" + std::to_string(red) + " " +
-            std::string(kRedMarksWords.caption) + ")</span>";
+            std::string(kRedMarksWords.heading) + ")</span>";
   }
   return html + "</td>";
 }
@@ -56,8 +56,8 @@ std::string Sums(const GridSums& sums) {
 
 }  // namespace
 
-std::string GridTable(const GridValues& grid, std::string_view below) {
-  return "<div class=\"grid\">\n<table>\n<caption>" + HtmlEscaped(grid.title) + "</caption>\n" +
+std::string GridTable(const GridValues& grid, std::string_view heading, std::string_view below) {
+  return "<div class=\"grid\">\n<table>\n<caption>" + HtmlEscaped(heading) + "</caption>\n" +
          Cells(grid) + "</table>\n" + (grid.hasSums ? Sums(grid.sums) : "") + std::string(below) +
          "</div>\n";
 }

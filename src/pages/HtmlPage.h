@@ -7,7 +7,7 @@
 namespace numchart {
 
 // The title of the form and of the chart's page.
-inline constexpr std::string_view kChartPageTitle = "Numerologicky horoskop";
+inline constexpr std::string_view kChartPageTitle = "Numerologický horoskop";
 
 // What a table's cell shows for no value.
 inline constexpr std::string_view kNoValueMark = "-";

@@ -35,14 +35,14 @@ constexpr Naming kPartner{"Partner-", kPartnerKeyOpening};
 std::string LabelledInput(const FieldTexts& texts, const FieldRow& field, const Naming& naming) {
   const std::string id = std::string(naming.idOpening) + std::string(field.objectName);
   const std::string name = std::string(naming.keyOpening) + std::string(field.key);
-  return "<label for=\"" + id + "\">" + std::string(field.label) + "</label>" +
+  return "<label for=\"" + id + "\">" + std::string(field.labelHeading) + "</label>" +
          Input(id.c_str(), name.c_str(), TextOf(texts, field), Attributes(field).c_str());
 }
 
 // The date of birth as one group of three parts, then the other fields, each on its line.
 std::string FieldInputs(const FieldTexts& texts, std::span<const FieldRow> fields,
                         const Naming& naming) {
-  std::string html = "<fieldset class=\"date\">\n<legend>Datum narodenia:</legend>\n";
+  std::string html = "<fieldset class=\"date\">\n<legend>Dátum narodenia:</legend>\n";
   for (const FieldRow& field : fields) {
     if (field.kind == FieldKind::kDate) {
       html += "<span class=\"part\">" + LabelledInput(texts, field, naming) + "</span>\n";
@@ -60,15 +60,15 @@ std::string FieldInputs(const FieldTexts& texts, std::span<const FieldRow> field
 // The second person, whom nothing needs: with one, the answer is the comparison of the two.
 std::string PartnerInputs(const std::optional<FieldTexts>& partner) {
   return "<fieldset class=\"partner\">\n<legend><h2>Partner</h2></legend>\n"
-         "<p class=\"hint\">Nepovinne: s druhou osobou je vysledkom ich porovnanie.</p>\n" +
+         "<p class=\"hint\">Nepovinné: s druhou osobou je výsledkom ich porovnanie.</p>\n" +
          FieldInputs(partner.value_or(FieldTexts()), kPartnerFields, kPartner) + "</fieldset>\n";
 }
 
 // The chart without a server, offered as a file to keep: nothing typed there leaves the device.
 constexpr std::string_view kOfflineLink =
     "<p class=\"offline\"><a href=\"/offline\" download=\"numchart.html\">Horoskop bez "
-    "servera</a>: jeden subor, ktory horoskop vypocita v prehliadaci na vasom zariadeni, aj bez "
-    "siete; nic z toho, co don napisete, neodchadza inam.</p>\n";
+    "servera</a>: jeden súbor, ktorý horoskop vypočíta v prehliadači na vašom zariadení, aj bez "
+    "siete; nič z toho, čo doň napíšete, neodchádza inam.</p>\n";
 
 }  // namespace
 
@@ -79,14 +79,14 @@ std::string FormPage(const FieldTexts& texts, const std::optional<FieldTexts>& p
                       "<form method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" +
                       FieldInputs(texts, kFields, kFirstPerson) + PartnerInputs(partner) +
                       "<input type=\"hidden\" name=\"format\" value=\"html\">\n"
-                      "<p class=\"run\"><button id=\"Spust\" type=\"submit\">Prepocitaj</button>"
+                      "<p class=\"run\"><button id=\"Spust\" type=\"submit\">Prepočítaj</button>"
                       "</p>\n</form>\n" +
                       std::string(linksOfflinePage ? kOfflineLink : ""));
 }
 
 std::string MessagePage(std::string_view title, std::string_view text) {
   return HtmlPage(title, "<h1>" + HtmlEscaped(title) + "</h1>\n<p>" + HtmlEscaped(text) +
-                             "</p>\n<p><a href=\"/\">Spat na formular</a></p>\n");
+                             "</p>\n<p><a href=\"/\">Späť na formulár</a></p>\n");
 }
 
 }  // namespace numchart

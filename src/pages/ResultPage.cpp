@@ -14,7 +14,7 @@ constexpr std::string_view kChartAttributes =
 std::string ChartFigure(const ChartResult& chart) {
   return "<figure>\n" + InlineSvg(chart.svg, kChartAttributes) +
          "<figcaption>\n<p id=\"Uskalia\">" + HtmlEscaped(chart.label) +
-         "</p>\n<p id=\"Popis\">Horoskop; jeho hodnoty su nizsie ako text.</p>\n</figcaption>\n"
+         "</p>\n<p id=\"Popis\">Horoskop; jeho hodnoty sú nižšie ako text.</p>\n</figcaption>\n"
          "</figure>\n";
 }
 

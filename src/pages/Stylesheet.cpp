@@ -53,6 +53,7 @@ dt { font-weight: bold; }
 .grids { display: flex; flex-wrap: wrap; gap: 1rem; }
 table { border-collapse: collapse; }
 caption { font-weight: bold; text-align: left; padding-bottom: 0.25rem; }
+.grid caption { white-space: nowrap; }
 .grid td { border: 1px solid #444; min-width: 2.5rem; height: 2.5rem; padding: 0.2rem;
   text-align: center; vertical-align: middle; font-family: "Liberation Mono", "Courier New", monospace; }
 .sums { display: flex; flex-wrap: wrap; gap: 0.25rem 1rem; margin: 0.5rem 0 0; max-width: 20rem; }

@@ -56,10 +56,10 @@ std::string PageTexts::OfForecast() const {
               "</h4>\n<dl class=\"texts\">\n";
       year = text.year;
     }
-    html += TextTerm(InterpretationHeading(text), text);
+    html += TextTerm(InterpretationHeading(text, Wording::kDocument), text);
   }
   if (html.empty()) return "";
-  return "<h3>Vyklad prognozy</h3>\n" + html + "</dl>\n";
+  return "<h3>Výklad prognózy</h3>\n" + html + "</dl>\n";
 }
 
 }  // namespace numchart

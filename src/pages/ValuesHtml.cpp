@@ -28,7 +28,7 @@ std::string GridTexts(std::size_t grid, const PageTexts& texts) {
   std::string terms;
   for (std::size_t digit = 1; digit <= 9; ++digit) {
     const Interpretation* text = texts.Find(GridKey(grid, std::to_string(digit)));
-    if (text != nullptr) terms += TextTerm(InterpretationHeading(*text), *text);
+    if (text != nullptr) terms += TextTerm(InterpretationHeading(*text, Wording::kDocument), *text);
   }
   return terms.empty() ? "" : "<dl class=\"texts\">\n" + terms + "</dl>\n";
 }
@@ -43,20 +43,21 @@ struct ValueSections {
     if (!value) return;
     switch (column.part) {
       case ValuePart::kRow:
-        rows += Term(column.caption, *value, texts.Of(column.key));
+        rows += Term(column.heading, *value, texts.Of(column.key));
         break;
       case ValuePart::kLifeCycle:
         lifeCycles += LifeCycle(*value, texts.Of(column.key));
         break;
       case ValuePart::kTriangleBase:
       case ValuePart::kPinnacle:
-        triangle += Term(column.caption, *value, texts.Of(column.key));
+        triangle += Term(column.heading, *value, texts.Of(column.key));
         break;
       case ValuePart::kChallenges:
-        challenges += Term(column.caption, *value, texts.Of(column.key));
+        challenges += Term(column.heading, *value, texts.Of(column.key));
         break;
       case ValuePart::kGridTitle:
-        grids += GridTable(*ShownGrid(values, column.grid), GridTexts(column.grid, texts));
+        grids += GridTable(*ShownGrid(values, column.grid), kGridTitles[column.grid - 1].heading,
+                           GridTexts(column.grid, texts));
         break;
       case ValuePart::kGridCell:
       case ValuePart::kGridRed:
@@ -88,7 +89,7 @@ std::string ForecastRow(const ForecastYear& year) {
 std::string ForecastHead() {
   std::string html = "<thead><tr>";
   for (const ForecastColumn& column : kForecastPageColumns) {
-    html += "<th scope=\"col\">" + std::string(column.caption) + "</th>";
+    html += "<th scope=\"col\">" + std::string(column.heading) + "</th>";
   }
   return html + "</tr></thead>\n";
 }
@@ -101,20 +102,25 @@ std::string ValuesSection(const ChartValues& values, const PageTexts& texts) {
   constexpr std::string_view kTerms = "<dl class=\"rows\">\n";
   constexpr std::string_view kTermsEnd = "</dl>\n";
   return Section(kTerms, sections.rows, kTermsEnd) +
-         Section(Heading(kLifeCyclesName.caption) + "<ol class=\"cycles\">\n", sections.lifeCycles,
+         Section(Heading(kLifeCyclesName.heading) + "<ol class=\"cycles\">\n", sections.lifeCycles,
                  "</ol>\n") +
-         Section(Heading(kTriangleName.caption) + std::string(kTerms), sections.triangle,
+         Section(Heading(kTriangleName.heading) + std::string(kTerms), sections.triangle,
                  kTermsEnd) +
          Section(kTerms, sections.challenges, kTermsEnd) +
-         Section(Heading(kGridsName.caption) + "<div class=\"grids\">\n", sections.grids,
+         Section(Heading(kGridsName.heading) + "<div class=\"grids\">\n", sections.grids,
                  "</div>\n");
+}
+
+// Slovak counts years as "1 rok", "2 roky" to "4 roky", and "rokov" from five on (and for none).
+std::string ForecastTitle(std::size_t years) {
+  const char* word = years == 1 ? "rok" : years >= 2 && years <= 4 ? "roky" : "rokov";
+  return std::string(kForecastTitle.heading) + " na " + std::to_string(years) + " " + word;
 }
 
 std::string ForecastTable(std::span<const ForecastYear> forecast) {
   if (forecast.empty()) return "";
-  std::string html = "<table class=\"forecast\">\n<caption>Prognoza na " +
-                     std::to_string(forecast.size()) + " rokov</caption>\n" + ForecastHead() +
-                     "<tbody>\n";
+  std::string html = "<table class=\"forecast\">\n<caption>" + ForecastTitle(forecast.size()) +
+                     "</caption>\n" + ForecastHead() + "<tbody>\n";
   for (const ForecastYear& year : forecast) html += ForecastRow(year);
   return html + "</tbody>\n</table>\n";
 }

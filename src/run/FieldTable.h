@@ -31,13 +31,14 @@ enum class FieldKind {
 struct FieldRow {
   std::string_view key;
   std::string_view cliOption;
-  std::string_view caption;      // how messages name it
-  std::string_view label;        // what stands beside it: the window's label, a date part
-  std::string_view objectName;   // the window's control
-  std::string_view listCaption;  // its column in the Kartoteka's list; empty: none of its own
-  std::size_t maxLength;         // the most characters the run takes; 0: no limit
-  std::string_view lengthName;   // how the message refusing a longer text names it; empty: the
-                                 // run refuses none
+  std::string_view caption;       // how messages name it
+  std::string_view label;         // what stands beside it: the window's label, a date part
+  std::string_view labelHeading;  // the same on the web form (written Slovak)
+  std::string_view objectName;    // the window's control
+  std::string_view listCaption;   // its column in the Kartoteka's list; empty: none of its own
+  std::size_t maxLength;          // the most characters the run takes; 0: no limit
+  std::string_view lengthName;    // how the message refusing a longer text names it; empty: the
+                                  // run refuses none
   FieldKind kind;
   std::variant<std::optional<std::string> FieldTexts::*, std::string FieldTexts::*> text;
   std::string RunFields::*runText;
@@ -46,24 +47,25 @@ struct FieldRow {
 // The texts that pass through the scratch list hold as many characters as it has entries;
 // the date fields as many as the window lets a person type.
 inline constexpr std::array<FieldRow, 8> kFields{{
-    {"day", "--day", "Den narodenia", "den", "Input1", "", 2, "Den narodenia", FieldKind::kDate,
-     &FieldTexts::day, &RunFields::day},
-    {"month", "--month", "Mesiac narodenia", "mesiac", "Input2", "", 2, "Mesiac narodenia",
-     FieldKind::kDate, &FieldTexts::month, &RunFields::month},
-    {"year", "--year", "Rok narodenia", "rok", "Input3", "", 4, "Rok narodenia", FieldKind::kDate,
-     &FieldTexts::year, &RunFields::year},
-    {"name", "--name", "Meno a priezvisko", "Meno a priezvisko:", "I_Meno", "Meno a priezvisko",
-     ScratchText::kCapacity, "Meno a priezvisko", FieldKind::kText, &FieldTexts::name,
-     &RunFields::fullName},
-    {"birth_surname", "--birth-surname", "Rodne priezvisko", "Rodne priezvisko:", "I_Rodne",
-     "Rodne priezvisko", ScratchText::kCapacity, "Rodne priezvisko", FieldKind::kText,
-     &FieldTexts::birthSurname, &RunFields::birthSurname},
-    {"hour", "--hour", "Hodina PCH", "Hodina PCH:", "I_Hodina", "", ScratchText::kCapacity,
-     "Hodina narodenia", FieldKind::kText, &FieldTexts::hour, &RunFields::hour},
-    {"place", "--place", "Miesto narodenia", "Miesto narodenia:", "I_Mesto", "Miesto", 0, "",
-     FieldKind::kText, &FieldTexts::place, &RunFields::place},
-    {"forecast_year", "--forecast-year", "Rok prognozy", "Rok prognozy:", "I_Rok", "", 4, "",
-     FieldKind::kYearOfChart, &FieldTexts::forecastYear, &RunFields::forecastYear},
+    {"day", "--day", "Den narodenia", "den", "deň", "Input1", "", 2, "Den narodenia",
+     FieldKind::kDate, &FieldTexts::day, &RunFields::day},
+    {"month", "--month", "Mesiac narodenia", "mesiac", "mesiac", "Input2", "", 2,
+     "Mesiac narodenia", FieldKind::kDate, &FieldTexts::month, &RunFields::month},
+    {"year", "--year", "Rok narodenia", "rok", "rok", "Input3", "", 4, "Rok narodenia",
+     FieldKind::kDate, &FieldTexts::year, &RunFields::year},
+    {"name", "--name", "Meno a priezvisko", "Meno a priezvisko:", "Meno a priezvisko:", "I_Meno",
+     "Meno a priezvisko", ScratchText::kCapacity, "Meno a priezvisko", FieldKind::kText,
+     &FieldTexts::name, &RunFields::fullName},
+    {"birth_surname", "--birth-surname", "Rodne priezvisko", "Rodne priezvisko:",
+     "Rodné priezvisko:", "I_Rodne", "Rodne priezvisko", ScratchText::kCapacity, "Rodne priezvisko",
+     FieldKind::kText, &FieldTexts::birthSurname, &RunFields::birthSurname},
+    {"hour", "--hour", "Hodina PCH", "Hodina PCH:", "Hodina PCH:", "I_Hodina", "",
+     ScratchText::kCapacity, "Hodina narodenia", FieldKind::kText, &FieldTexts::hour,
+     &RunFields::hour},
+    {"place", "--place", "Miesto narodenia", "Miesto narodenia:", "Miesto narodenia:", "I_Mesto",
+     "Miesto", 0, "", FieldKind::kText, &FieldTexts::place, &RunFields::place},
+    {"forecast_year", "--forecast-year", "Rok prognozy", "Rok prognozy:", "Rok prognózy:", "I_Rok",
+     "", 4, "", FieldKind::kYearOfChart, &FieldTexts::forecastYear, &RunFields::forecastYear},
 }};
 
 // The seven fields of a person, the year of the chart left out: they come first.

@@ -7,9 +7,9 @@ namespace {
 
 // A format the chart writer learns becomes a download with one more line here.
 constexpr std::array<ChartDownload, 6> kDownloads{{
-    {"pdf", DownloadContent::kChartFile, ChartFormat::kPdf, "application/pdf", "PDF na tlac",
+    {"pdf", DownloadContent::kChartFile, ChartFormat::kPdf, "application/pdf", "PDF na tlač",
      "horoskop.pdf", "porovnanie.pdf"},
-    {"report", DownloadContent::kReport, ChartFormat::kPdf, "application/pdf", "Sprava (PDF)",
+    {"report", DownloadContent::kReport, ChartFormat::kPdf, "application/pdf", "Správa (PDF)",
      "sprava.pdf", "porovnanie-sprava.pdf"},
     {"png", DownloadContent::kChartFile, ChartFormat::kPng, "image/png", "PNG", "horoskop.png",
      "porovnanie.png"},

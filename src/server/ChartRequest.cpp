@@ -33,7 +33,7 @@ ChartRequestReading ReadChartRequest(std::string_view encoded) {
   request.format = ValueOf(form, "format").value_or(std::string(kHtmlFormat));
   request.today = ValueOf(form, "today").value_or("");
   if (!request.today.empty() && !IsIsoDate(request.today)) {
-    return {std::nullopt, "Datum today ma tvar YYYY-MM-DD!"};
+    return {std::nullopt, "Dátum today má tvar YYYY-MM-DD!"};
   }
   return {request, ""};
 }

@@ -11,7 +11,7 @@
 namespace numchart {
 
 inline constexpr std::string_view kHtmlFormat = "html";
-// Not a chart: the form filled in with the texts, what "Novy vypocet" asks for.
+// Not a chart: the form filled in with the texts, what "Nový výpočet" asks for.
 inline constexpr std::string_view kFormFormat = "form";
 
 // What a chart request asks for: the texts of the fields of the field table, the answer's format

@@ -58,10 +58,10 @@ DecodedForm DecodeForm(std::string_view encoded) {
     const auto key = Unescaped(pair.substr(0, equals));
     const auto value =
         Unescaped(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
-    if (!key || !value) return Unreadable("Poziadavka ma chybny znak za %!");
-    if (!IsUtf8(*key) || !IsUtf8(*value)) return Unreadable("Poziadavka nie je v kodovani UTF-8!");
+    if (!key || !value) return Unreadable("Požiadavka má chybný znak za %!");
+    if (!IsUtf8(*key) || !IsUtf8(*value)) return Unreadable("Požiadavka nie je v kódovaní UTF-8!");
     if (!form.values.emplace(*key, *value).second) {
-      return Unreadable("Pole " + *key + " je v poziadavke viackrat!");
+      return Unreadable("Pole " + *key + " je v požiadavke viackrát!");
     }
   }
   return form;

@@ -125,22 +125,22 @@ std::size_t HeadSize(MHD_Connection* connection, const Request& request) {
 std::optional<Answer> TooLarge(MHD_Connection* connection, const Request& request,
                                std::string_view method) {
   if (request.uri.size() > kMaxRequestHead) {
-    return ErrorAnswer(414, "Adresa je pridlha", "Adresa poziadavky ma najviac 8 KiB.");
+    return ErrorAnswer(414, "Adresa je pridlhá", "Adresa požiadavky má najviac 8 KiB.");
   }
   if (HeadSize(connection, request) > kMaxRequestHead) {
-    return ErrorAnswer(431, "Hlavicky su pridlhe", "Hlavicky poziadavky maju najviac 8 KiB.");
+    return ErrorAnswer(431, "Hlavičky sú pridlhé", "Hlavičky požiadavky majú najviac 8 KiB.");
   }
   if (method != "POST") return std::nullopt;
   const char* length =
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
   if (length != nullptr && std::strtoull(length, nullptr, 10) > kMaxRequestBody) {
-    return ErrorAnswer(413, "Formular je pridlhy", "Telo poziadavky ma najviac 8 KiB.");
+    return ErrorAnswer(413, "Formulár je pridlhý", "Telo požiadavky má najviac 8 KiB.");
   }
   const char* type =
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
   const std::string_view form = MHD_HTTP_POST_ENCODING_FORM_URLENCODED;
   if (type == nullptr || std::string_view(type).substr(0, form.size()) != form) {
-    return ErrorAnswer(415, "Nepodporovany typ", "Formular sa posiela ako " + std::string(form));
+    return ErrorAnswer(415, "Nepodporovaný typ", "Formulár sa posiela ako " + std::string(form));
   }
   return std::nullopt;
 }
@@ -160,7 +160,7 @@ MHD_Result StartChart(HttpServer::Shared& shared, MHD_Connection* connection, Re
     MHD_resume_connection(connection);
   });
   if (!taken) {
-    Answer busy = ErrorAnswer(503, "Server je zaneprazdneny", "Skuste to o chvilu znova.");
+    Answer busy = ErrorAnswer(503, "Server je zaneprázdnený", "Skúste to o chvíľu znova.");
     busy.headers.emplace_back("Retry-After", kRetryAfterSeconds);
     request.answer = Encoded(request, std::move(busy));
     MHD_resume_connection(connection);
@@ -199,8 +199,8 @@ MHD_Result HandleRequest(void* cls, MHD_Connection* connection, const char* path
   shared.deadline.Received(connection);
   if (request->bodyTooLarge) {
     return Send(connection, *request, method, path,
-                Encoded(*request, ErrorAnswer(413, "Formular je pridlhy",
-                                              "Telo poziadavky ma najviac 8 KiB.")));
+                Encoded(*request, ErrorAnswer(413, "Formulár je pridlhý",
+                                              "Telo požiadavky má najviac 8 KiB.")));
   }
   return StartChart(shared, connection, *request, method);
 }

@@ -6,7 +6,7 @@
 
 namespace numchart {
 
-// The downloads, PDF first, and "Novy vypocet" as buttons of one POSTed form whose hidden
+// The downloads, PDF first, and "Nový výpočet" as buttons of one POSTed form whose hidden
 // fields carry every field given (the second person's among them), the year of the chart and
 // the day: a download is what the page shows, and birth data never goes into an address.
 std::string ResultActions(const ChartRequest& pinned);

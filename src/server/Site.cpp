@@ -48,7 +48,7 @@ bool Allows(const Route& route, std::string_view method) {
 }
 
 Answer MethodNotAllowed(const Route& route) {
-  Answer answer = ErrorAnswer(405, "Nepovolena metoda", "Tato adresa tuto metodu neberie.");
+  Answer answer = ErrorAnswer(405, "Nepovolená metóda", "Táto adresa túto metódu neberie.");
   answer.headers.emplace_back("Allow", route.takesPost ? "GET, HEAD, POST" : "GET, HEAD");
   return answer;
 }
@@ -72,7 +72,7 @@ Answer FormAnswer(std::string_view query, const SiteSettings& settings) {
 // The chart in any browser, as one file to keep: a download, never a page of this site.
 Answer OfflineAnswer(const SiteSettings& settings) {
   if (settings.offlinePage.empty()) {
-    return ErrorAnswer(404, "Nenajdene", "Taka stranka tu nie je.");
+    return ErrorAnswer(404, "Nenájdené", "Taká stránka tu nie je.");
   }
   Answer answer{200, "text/html; charset=utf-8", settings.offlinePage, {}};
   answer.headers.emplace_back("Content-Disposition", "attachment; filename=\"numchart.html\"");
@@ -183,7 +183,7 @@ bool AsksForChart(std::string_view method, std::string_view path) {
 Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::string_view query,
                           const SiteSettings& settings) {
   const Route* route = RouteOf(path);
-  if (route == nullptr) return ErrorAnswer(404, "Nenajdene", "Taka stranka tu nie je.");
+  if (route == nullptr) return ErrorAnswer(404, "Nenájdené", "Taká stránka tu nie je.");
   if (!Allows(*route, method)) return MethodNotAllowed(*route);
   switch (route->page) {
     case Page::kForm:
@@ -197,12 +197,12 @@ Answer AnswerWithoutChart(std::string_view method, std::string_view path, std::s
     case Page::kChart:
       break;
   }
-  return ErrorAnswer(500, "Chyba servera", "Tato stranka sa neda zostavit.");
+  return ErrorAnswer(500, "Chyba servera", "Táto stránka sa nedá zostaviť.");
 }
 
 Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   const ChartRequestReading reading = ReadChartRequest(form);
-  if (!reading.request) return ErrorAnswer(400, "Chybna poziadavka", reading.problem);
+  if (!reading.request) return ErrorAnswer(400, "Chybná požiadavka", reading.problem);
   if (reading.request->format == kFormFormat) {
     return {200,
             "text/html; charset=utf-8",
@@ -212,7 +212,7 @@ Answer AnswerChart(std::string_view form, const SiteSettings& settings) {
   const ChartRequest request = Pinned(*reading.request);
   const auto download = ChartDownloadNamed(request.format);
   if (!download && request.format != kHtmlFormat) {
-    return ErrorAnswer(404, "Nenajdene", "Format " + request.format + " tu nie je.");
+    return ErrorAnswer(404, "Nenájdené", "Formát " + request.format + " tu nie je.");
   }
   const WebChart chart = MakeWebChart(request.texts, TodayOfRequest(request), settings);
   switch (chart.state) {

@@ -1,6 +1,6 @@
 // The browser module against numchart-cli: for each person of the table the same messages, the
 // same JSON and the same SVG, byte for byte; with a partner the same comparison JSON; the own
-// texts refused with the command line's message. Run as:
+// texts refused for the command line's reasons, under the page's own sentence. Run as:
 //   node --no-experimental-fetch module_test.js NUMCHART_CLI MODULE_JS
 'use strict';
 const assert = require('assert');
@@ -106,7 +106,12 @@ function compareOwnTextsRefusal(module) {
   assert.strictEqual(expected.status, 3);
   const refusal = module.ccall('numchart_use_own_texts', 'string', ['string', 'string'],
                                ['texty.json', read('texty.json')]);
-  assert.strictEqual(refusal, expected.messages.join('\n'));
+  // The page says in written Slovak what the command line says without diacritics; the reasons
+  // are the texts file's own, the same everywhere.
+  const [opening, ...reasons] = expected.messages;
+  assert.strictEqual(opening, 'Subor texty.json sa neda pouzit:');
+  assert.ok(reasons.length > 0);
+  assert.strictEqual(refusal, ['Súbor texty.json sa nedá použiť:', ...reasons].join('\n'));
 }
 
 NumchartModule().then((module) => {

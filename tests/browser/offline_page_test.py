@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """numchart.html in a real browser with the network off: headless Chromium opens it from file://,
-fills the form, sees the chart inline with the command line's drawing, downloads its SVG and
-JSON (the command line's bytes), prints the chart alone on one A4 page, is refused a blank name and a file that is not a texts file;
+fills the form, sees the chart inline with the command line's drawing and every heading in
+written Slovak, downloads its SVG and JSON (the command line's bytes), prints the chart alone on
+one A4 page, compares two persons, is refused a blank name and a file that is not a texts file;
 axe-core finds nothing on any page, the policy refuses nothing, nothing fits a phone badly, and
 the page asks for nothing but itself.
 
@@ -30,6 +31,12 @@ except ImportError:
 check = server_browser.check
 WORKED = {"Input1": "7", "Input2": "3", "Input3": "1968", "I_Meno": "Ján Novák",
           "I_Rodne": "Kráľová", "I_Mesto": "Žilina"}
+PARTNER = {"Partner-Input1": "29", "Partner-Input2": "2", "Partner-Input3": "1984",
+           "Partner-I_Meno": "Eva Mrázová", "Partner-I_Mesto": "Košice"}
+# The page's own texts around the form: the own texts' section.
+OWN_TEXTS_HEADINGS = [("h2", "Vlastné texty výkladu"), ("label", "Súbor textov:"),
+                      ("label", "Zapamätaj v tomto prehliadači"), ("p", "Platia dodané texty."),
+                      ("button", "Zabudni vlastné texty"), ("button", "Prepočítaj")]
 TODAY_SCRIPT = "const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate()];"
 
 
@@ -108,6 +115,8 @@ def chart_and_downloads(driver, axe, work, downloads, cli):
     fill(driver, WORKED)
     driver.find_element(By.ID, "Spust").click()
     server_browser.wait_for_chart(driver)
+    server_browser.check_headings(driver, "offline-result", server_browser.RESULT_HEADINGS[:-2] + [
+        ("button", "Tlačiť"), ("button", "Nový výpočet")])
     server_browser.check_page(driver, axe, "offline-result", work)
     year, month, day = driver.execute_script(TODAY_SCRIPT)
     svg, document = cli_outputs(cli, work, "%04d-%02d-%02d" % (year, month, day))
@@ -123,7 +132,22 @@ def chart_and_downloads(driver, axe, work, downloads, cli):
     driver.find_element(By.ID, "Novy").click()
     server_browser.wait_for(driver, "#Spust")
     check(driver.find_element(By.ID, "I_Meno").get_attribute("value") == "Ján Novák",
-          "Novy vypocet lost the texts")
+          "Nový výpočet lost the texts")
+
+
+def compared(driver, axe, work):
+    """Both persons on the device: the comparison's page as the server's, its headings in
+    written Slovak; "Nový výpočet" brings the partner back."""
+    fill(driver, PARTNER)
+    driver.find_element(By.ID, "Spust").click()
+    server_browser.wait_for(driver, "table.compared")
+    server_browser.check_headings(driver, "offline-comparison", server_browser.COMPARISON_HEADINGS)
+    server_browser.check_page(driver, axe, "offline-comparison", work)
+    driver.find_element(By.ID, "Novy").click()
+    server_browser.wait_for(driver, "#Spust")
+    check(driver.find_element(By.ID, "Partner-I_Meno").get_attribute("value") == "Eva Mrázová",
+          "Nový výpočet lost the partner")
+    fill(driver, {key: "" for key in PARTNER})
 
 
 def printed(driver, work):
@@ -139,7 +163,7 @@ def printed(driver, work):
     text = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True,
                           check=True).stdout
     check("JÁN NOVÁK" in text and "7-Skusenost" in text, "the chart's texts are not text")
-    check("Hodnoty horoskopu" not in text and "Stiahnut" not in text and "Tlacit" not in text,
+    check("Hodnoty horoskopu" not in text and "Stiahnuť" not in text and "Tlačiť" not in text,
           "the print holds more than the chart:\n" + text)
 
 
@@ -156,7 +180,7 @@ def refusals(driver, axe, work):
     driver.find_element(By.ID, "Subor").send_keys(not_texts)
     server_browser.wait_for(driver, "#Stav[role=alert]")
     state = driver.find_element(By.ID, "Stav").text
-    check(state.startswith("Subor nie-texty.json sa neda pouzit:"), "the texts file: " + state)
+    check(state.startswith("Súbor nie-texty.json sa nedá použiť:"), "the texts file: " + state)
 
 
 def requests_beyond_the_page(driver, url):
@@ -199,8 +223,13 @@ def run(page, cli, work):
         driver = start_browser(profiles[0], downloads)
         drivers.append(driver)
         open_page(driver, url)
+        check(driver.title == "Numerologický horoskop", "title " + driver.title)
+        for label in server_browser.LABELS:
+            server_browser.field_labelled(driver, label)
+        server_browser.check_headings(driver, "offline-form", OWN_TEXTS_HEADINGS)
         server_browser.check_page(driver, axe, "offline-form", work)
         chart_and_downloads(driver, axe, work, downloads, cli)
+        compared(driver, axe, work)
         refusals(driver, axe, work)
         asked = requests_beyond_the_page(driver, url)
         check(not asked, "the page asked for %s" % asked)

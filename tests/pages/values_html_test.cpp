@@ -1,5 +1,6 @@
-// The chart's values and forecast as the result page writes them: in the chart's order, with
-// the chart's captions, the grids laid out as drawn, every text escaped.
+// The chart's values and forecast as the result page writes them: in the chart's order, each
+// named by its heading in written Slovak while the values stay as the chart shows them, the
+// grids laid out as drawn, every text escaped.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "chart/ValueRows.h"
 #include "pages/ComparisonHtml.h"
 #include "pages/ValuesHtml.h"
+#include "texts/ValueColumns.h"
 
 namespace numchart {
 namespace {
@@ -54,12 +57,13 @@ void ExpectInOrder(const std::string& html, const std::vector<std::string>& text
 TEST(ValuesHtmlTest, RowsCyclesTriangleAndGridsInTheChartsOrder) {
   ExpectInOrder(
       ValuesSection(Values(), PageTexts()),
-      {"<dt>Udaje narodenia:</dt><dd>7.3.1968 - JAN NOVAK (KRAL)</dd>",
-       "<dt>Osobnostne cislo:</dt><dd>7-Skusenost</dd>", "<dt>Cislo sebarealizacie:</dt><dd>4</dd>",
-       "<dt>Cislo sebarealizacie sl.:</dt><dd>8</dd>", "<dt>Tarot rastu:</dt><dd>12-Obeseny</dd>",
-       "Devatrocne zivotne cykly", "<li>1(10) 0-27</li>", "<li>2 28-36</li>",
-       "<dt>Zaklad mesiaca:</dt><dd>3</dd>", "<dt>4. vrchol:</dt><dd>9</dd>",
-       "<caption>1. mriezka</caption>"});
+      {"<dt>Údaje narodenia:</dt><dd>7.3.1968 - JAN NOVAK (KRAL)</dd>",
+       "<dt>Osobnostné číslo:</dt><dd>7-Skusenost</dd>", "<dt>Číslo sebarealizácie:</dt><dd>4</dd>",
+       "<dt>Číslo sebarealizácie za slobodna:</dt><dd>8</dd>",
+       "<dt>Tarot rastu:</dt><dd>12-Obeseny</dd>", "<h3>Deväťročné životné cykly</h3>",
+       "<li>1(10) 0-27</li>", "<li>2 28-36</li>", "<h3>Vrcholy</h3>",
+       "<dt>Základ mesiaca:</dt><dd>3</dd>", "<dt>4. vrchol:</dt><dd>9</dd>", "<h3>Mriežky</h3>",
+       "<caption>1. mriežka</caption>"});
 }
 
 // The cells of 3, 6, 9 on top and of 1, 4, 7 at the bottom, as the chart stands them; then
@@ -67,7 +71,7 @@ TEST(ValuesHtmlTest, RowsCyclesTriangleAndGridsInTheChartsOrder) {
 TEST(ValuesHtmlTest, GridIsLaidOutAsOnTheChart) {
   ExpectInOrder(
       ValuesSection(Values(), PageTexts()),
-      {"<tr><td>3</td><td></td><td>9 9 9 <span class=\"red\">(2 cervene)</span></td></tr>",
+      {"<tr><td>3</td><td></td><td>9 9 9 <span class=\"red\">(2 červené)</span></td></tr>",
        "<tr><td></td><td></td><td></td></tr>", "<tr><td>1 1</td><td></td><td>7 0</td></tr>",
        "<dt>1-2-3:</dt><dd>5</dd>", "<dt>7-8-9:</dt><dd>7</dd>", "<dt>3-6-9:</dt><dd>3(30)</dd>",
        "<dt>1-4-7:</dt><dd>9</dd>", "<dt>1-5-9:</dt><dd>1(10)</dd>", "<dt>3-5-7:</dt><dd>6</dd>"});
@@ -80,6 +84,60 @@ TEST(ValuesHtmlTest, GridIsLaidOutAsOnTheChart) {
   EXPECT_NE(html.find("<tr><td>1 1</td><td></td><td>7 0</td></tr>"), std::string::npos) << html;
 }
 
+// Every value the chart shows, a grid with a red mark among them.
+ChartValues EveryValue() {
+  ChartValues values;
+  for (const ValueRow& row : kValueRows) values.rows.push_back({row.name.key, "1"});
+  values.lifeCycles = {"1"};
+  values.triangle = {"3", "7", "6", {"1", "4", "5", "9"}};
+  values.challenges = "4,1,3,3";
+  for (const Words& title : kGridTitles) {
+    GridValues grid;
+    grid.title = std::string(title.caption);
+    grid.cells[0] = {"1"};
+    grid.red[0] = 1;
+    values.grids.push_back(grid);
+  }
+  return values;
+}
+
+// The page names each value by its heading (written Slovak), never by the caption the chart
+// writes where the two differ: the rows, the triangle, the challenges, the grids' titles, the
+// sections and the red marks.
+TEST(ValuesHtmlTest, EveryValueIsNamedByItsHeading) {
+  const std::string html = ValuesSection(EveryValue(), PageTexts());
+  for (const ValueColumn& column : ValueColumns()) {
+    if (InsideAGrid(column.part) || column.part == ValuePart::kLifeCycle) continue;
+    const bool grid = column.part == ValuePart::kGridTitle;
+    const Words& name = grid ? kGridTitles[column.grid - 1] : Words{column.caption, column.heading};
+    EXPECT_NE(html.find(grid ? "<caption>" + std::string(name.heading) + "</caption>"
+                             : "<dt>" + std::string(name.heading) + ":</dt>"),
+              std::string::npos)
+        << column.key << "\n"
+        << html;
+    if (name.caption != name.heading) {
+      EXPECT_EQ(html.find(name.caption), std::string::npos) << column.key << "\n" << html;
+    }
+  }
+  for (const ValueName& section : {kLifeCyclesName, kTriangleName, kGridsName}) {
+    EXPECT_NE(html.find("<h3>" + std::string(section.heading) + "</h3>"), std::string::npos)
+        << section.key;
+  }
+  EXPECT_NE(html.find("(1 " + std::string(kRedMarksWords.heading) + ")"), std::string::npos);
+  EXPECT_EQ(html.find(kRedMarksWords.caption), std::string::npos);
+}
+
+// Slovak counts one "rok", two to four "roky", none and five on "rokov".
+TEST(ValuesHtmlTest, TheForecastsTitleCountsItsYearsInSlovak) {
+  const struct {
+    std::size_t years;
+    const char* title;
+  } cases[] = {{0, "Prognóza na 0 rokov"},  {1, "Prognóza na 1 rok"},   {2, "Prognóza na 2 roky"},
+               {4, "Prognóza na 4 roky"},   {5, "Prognóza na 5 rokov"}, {9, "Prognóza na 9 rokov"},
+               {21, "Prognóza na 21 rokov"}};
+  for (const auto& c : cases) EXPECT_EQ(ForecastTitle(c.years), c.title) << c.years;
+}
+
 TEST(ValuesHtmlTest, WhatTheChartDoesNotShowIsLeftOut) {
   EXPECT_EQ(ValuesSection(ChartValues(), PageTexts()), "");
   EXPECT_EQ(ForecastTable({}), "");
@@ -87,7 +145,7 @@ TEST(ValuesHtmlTest, WhatTheChartDoesNotShowIsLeftOut) {
   values.triangle.pinnacles[3] = "9";
   const std::string html = ValuesSection(values, PageTexts());
   EXPECT_NE(html.find("<dt>4. vrchol:</dt><dd>9</dd>"), std::string::npos);
-  EXPECT_EQ(html.find("Zaklad"), std::string::npos) << html;
+  EXPECT_EQ(html.find("Základ"), std::string::npos) << html;
 }
 
 TEST(ValuesHtmlTest, ForecastHasAYearARowAndADashBeforeTheFirstPeriod) {
@@ -96,7 +154,9 @@ TEST(ValuesHtmlTest, ForecastHasAYearARowAndADashBeforeTheFirstPeriod) {
       {2026, 4, 13, 58, std::nullopt, std::nullopt},
   };
   ExpectInOrder(ForecastTable(forecast),
-                {"<th scope=\"col\">Rok</th>", "<th scope=\"col\">Vrchol</th>",
+                {"<caption>Prognóza na 2 roky</caption>", "<th scope=\"col\">Rok</th>",
+                 "<th scope=\"col\">Vek</th>", "<th scope=\"col\">Ročná vibrácia</th>",
+                 "<th scope=\"col\">Tarot rastu</th>", "<th scope=\"col\">Vrchol</th>",
                  "<tr><th scope=\"row\">2025</th><td>57</td><td>3</td><td>12</td><td>3</td>"
                  "<td>5</td></tr>",
                  "<tr><th scope=\"row\">2026</th><td>58</td><td>4</td><td>13</td><td>-</td>"
@@ -149,24 +209,24 @@ TEST(ValuesHtmlTest, EachTextUnderItsValue) {
   const PageTexts page(texts);
   ExpectInOrder(
       ValuesSection(values, page),
-      {"<div><dt>Osobnostne cislo:</dt><dd>7-Skusenost</dd><dd class=\"text\">"
+      {"<div><dt>Osobnostné číslo:</dt><dd>7-Skusenost</dd><dd class=\"text\">"
        "<p class=\"text-title\">Skusenost</p><p>Prvy odsek.</p><p>Druhy<br>riadok.</p>"
        "</dd></div>",
-       "<dt>Cislo sebarealizacie:</dt><dd>4</dd></div>", "<li>1(10) 0-27</li>",
+       "<dt>Číslo sebarealizácie:</dt><dd>4</dd></div>", "<li>1(10) 0-27</li>",
        "<li>2 28-36<div class=\"text\"><p>Cyklus dvojky.</p></div></li>",
        "<dt>4. vrchol:</dt><dd>9</dd><dd class=\"text\"><p class=\"text-title\">Vrchol"
        "</p><p>Vrchol devat.</p></dd>",
-       "<dt>Uskalia:</dt><dd>4,1,3,3</dd><dd class=\"text\"><p>Uskalia styri.</p></dd>",
-       "<caption>1. mriezka</caption>", "<dt>3-5-7:</dt>",
-       "<div><dt>1. mriezka, cislo 5: (prazdne)</dt><dd class=\"text\"><p>Prazdna "
+       "<dt>Úskalia:</dt><dd>4,1,3,3</dd><dd class=\"text\"><p>Uskalia styri.</p></dd>",
+       "<caption>1. mriežka</caption>", "<dt>3-5-7:</dt>",
+       "<div><dt>1. mriežka, číslo 5: (prázdne)</dt><dd class=\"text\"><p>Prazdna "
        "patka.</p></dd></div>",
-       "<div><dt>1. mriezka, cislo 9: 999</dt><dd class=\"text\"><p>Tri devatky.</p></dd></div>"});
+       "<div><dt>1. mriežka, číslo 9: 999</dt><dd class=\"text\"><p>Tri devatky.</p></dd></div>"});
   ExpectInOrder(
       page.OfForecast(),
-      {"<h3>Vyklad prognozy</h3>", "<h4>2025</h4>",
-       "<dt>Prognoza - rocna vibracia (2025): 3</dt><dd class=\"text\"><p>Rok troch.</p></dd>",
-       "<dt>Prognoza - vrchol (2025): 5</dt>", "</dl>", "<h4>2026</h4>",
-       "<dt>Prognoza - tarot rastu (2026): 13</dt><dd class=\"text\"><p "
+      {"<h3>Výklad prognózy</h3>", "<h4>2025</h4>",
+       "<dt>Prognóza – ročná vibrácia (2025): 3</dt><dd class=\"text\"><p>Rok troch.</p></dd>",
+       "<dt>Prognóza – vrchol (2025): 5</dt>", "</dl>", "<h4>2026</h4>",
+       "<dt>Prognóza – tarot rastu (2026): 13</dt><dd class=\"text\"><p "
        "class=\"text-title\">Smrt</p>"
        "<p>Premena.</p></dd>"});
   EXPECT_EQ(PageTexts(std::span(texts).first(6)).OfForecast(), "");
@@ -201,7 +261,7 @@ TEST(ValuesHtmlTest, HostileTextsAreEscaped) {
       << section;
 }
 
-// Two persons' rows: the caption of the key, both values, "-" for what a row has not; each
+// Two persons' rows: the heading of the key, both values, "-" for what a row has not; each
 // year's numbers as "first / partner"; the pair texts under their row's caption; all escaped.
 TEST(ValuesHtmlTest, TwoPersonsSideBySide) {
   const std::string hostile = "<b>x</b> & \"y\"";
@@ -214,17 +274,19 @@ TEST(ValuesHtmlTest, TwoPersonsSideBySide) {
       ValueText("pair_personal_number", "3-7", hostile, "Tvorba a hlbka.")};
   ExpectInOrder(ComparedRowsTable(rows) + ComparedForecastTable(years) + PairTextsHtml(texts),
                 {"<th scope=\"col\">Hodnota</th><th scope=\"col\">Osoba</th><th "
-                 "scope=\"col\">Partner</th><th scope=\"col\">Sucet</th><th "
+                 "scope=\"col\">Partner</th><th scope=\"col\">Súčet</th><th "
                  "scope=\"col\">Rozdiel</th>",
-                 "<tr><th scope=\"row\">Osobnostne cislo</th><td>7-Skusenost</td>"
+                 "<tr><th scope=\"row\">Osobnostné číslo</th><td>7-Skusenost</td>"
                  "<td>3-Tvorivost</td><td>1(10)</td><td>4</td></tr>",
-                 "<tr><th scope=\"row\">Saturnov kriz</th><td>&lt;b&gt;x&lt;/b&gt; &amp; "
+                 "<tr><th scope=\"row\">Saturnov kríž</th><td>&lt;b&gt;x&lt;/b&gt; &amp; "
                  "&quot;y&quot;</td><td>-</td><td>-</td><td>-</td></tr>",
-                 "Prognoza na 1 rokov (osoba / partner)",
+                 "<caption>Prognóza na 1 rok (osoba / partner)</caption>",
+                 "<th scope=\"col\">Rok</th><th scope=\"col\">Vek</th><th scope=\"col\">Ročná "
+                 "vibrácia</th><th scope=\"col\">Tarot rastu</th>",
                  "<tr><th scope=\"row\">2025</th><td>57 / 41</td><td>3 / 9</td><td>12 / 18</td>"
                  "</tr>",
-                 "<h3>Vyklad dvojic</h3>",
-                 "<dt>Partneri - Osobnostne cislo: 3-7</dt><dd class=\"text\"><p "
+                 "<h3>Výklad dvojíc</h3>",
+                 "<dt>Partneri – Osobnostné číslo: 3-7</dt><dd class=\"text\"><p "
                  "class=\"text-title\">&lt;b&gt;x&lt;/b&gt; &amp; &quot;y&quot;</p>"
                  "<p>Tvorba a hlbka.</p></dd>"});
   EXPECT_EQ(ComparedForecastTable({}), "");

@@ -102,7 +102,7 @@ TEST_F(SiteTest, StatusesAndWhatThePageShows) {
       {"over capacity", "name=jan+" + std::string(200, 'x'), 422, "najviac 100 znakov!"},
       {"date not digits", "day=7a&name=a+b", 422, "Den narodenia berie iba cislice!"},
       {"three-digit day", "day=123&name=a+b", 422, "najviac 2 cislice!"},
-      {"repeated key", "name=a+b&name=c+d", 400, "viackrat"},
+      {"repeated key", "name=a+b&name=c+d", 400, "viackrát"},
       {"invalid UTF-8", "name=a+%FF", 400, "UTF-8"},
       {"bad date", "name=a+b&today=2025-13-01", 400, "YYYY-MM-DD"},
       {"unknown format", "name=a+b&format=gif", 404, "gif"},
@@ -124,7 +124,7 @@ TEST_F(SiteTest, RefusedFormComesBackFilledIn) {
 }
 
 // Every form key with a value that breaks out of an attribute or opens a tag: each page that
-// shows the value (the result page's hidden fields, a refusal's form, "Novy vypocet", an
+// shows the value (the result page's hidden fields, a refusal's form, "Nový výpočet", an
 // error's sentence) must show it escaped, and must show it.
 TEST_F(SiteTest, InputIsEscapedWhereverItIsShown) {
   const struct {
@@ -201,7 +201,7 @@ std::vector<std::string> Addresses(const std::string& page) {
 }
 
 // A browser keeps addresses in its history and a proxy in its log: the pages that carry birth
-// data on (the result page's downloads and "Novy vypocet", a refusal's form, the form filled
+// data on (the result page's downloads and "Nový výpočet", a refusal's form, the form filled
 // in again) post it, and name none of it in an address.
 TEST_F(SiteTest, BirthDataIsPostedAndInNoAddress) {
   const std::string rest = "&month=3&year=1968&birth_surname=kral&hour=14%3A30&place=Ko%C5%A1ice";
@@ -312,7 +312,7 @@ TEST_F(SiteTest, TheSitesTextsOnThePageAndInTheJson) {
 // chart and the shipped texts of its values.
 TEST_F(SiteTest, TheReportIsOfferedAndCarriesTheTexts) {
   const Answer page = Chart(kWorkedExample);
-  EXPECT_NE(page.body.find("name=\"format\" value=\"report\">Sprava (PDF)</button>"),
+  EXPECT_NE(page.body.find("name=\"format\" value=\"report\">Správa (PDF)</button>"),
             std::string::npos)
       << page.body;
   const Answer report = Chart(std::string(kWorkedExample) + "&format=report");
@@ -367,7 +367,7 @@ struct PartnerCase {
 TEST_F(SiteTest, ThePartnersRefusalsAndMessages) {
   const std::string first = std::string(kWorkedExample) + "&";
   const PartnerCase cases[] = {
-      {"comparison", first + kPartner, 200, "<h1>Porovnanie dvoch osob</h1>"},
+      {"comparison", first + kPartner, 200, "<h1>Porovnanie dvoch osôb</h1>"},
       {"three-digit day", first + "partner_day=123&partner_name=a+b", 422,
        "Partner: Den narodenia ma najviac 2 cislice!"},
       {"no blank in the name", first + "partner_day=1&partner_name=eva", 422,
@@ -400,7 +400,7 @@ TEST_F(SiteTest, ThePartnersRefusalsAndMessages) {
 }
 
 // What was typed of both persons comes back: in the refused form, in the comparison page's
-// hidden fields, and in the form that "Novy vypocet" brings.
+// hidden fields, and in the form that "Nový výpočet" brings.
 TEST_F(SiteTest, BothPersonsFieldsRoundTrip) {
   const auto typed = [](const std::string& partnerMonth) {
     return std::string(kWorkedExample) +
@@ -541,14 +541,15 @@ TEST_F(SiteTest, TheComparisonPageAndItsDownloads) {
   ASSERT_EQ(page.status, 200) << page.body;
   for (const char* shown :
        {"<dd>7.3.1968 - JAN NOVAK (KRAL)</dd>", "<dd>29.2.1984 - EVA MRAZOVA</dd>",
-        "<svg role=\"img\"", "<caption>Cisla oboch osob, ich sucty a rozdiely</caption>",
-        "<th scope=\"row\">Osobnostne cislo</th><td>7-Skusenost</td>",
-        "<caption>Spolocna mriezka</caption>", "Prognoza na 9 rokov (osoba / partner)",
-        "<h3>Vyklad dvojic</h3>",
-        "<dt>Partneri - Osobnostne cislo: ", "name=\"format\" value=\"pdf\""}) {
+        "<svg role=\"img\"", "<caption>Čísla oboch osôb, ich súčty a rozdiely</caption>",
+        "<th scope=\"row\">Osobnostné číslo</th><td>7-Skusenost</td>",
+        "<caption>Spoločná mriežka</caption>", "Prognóza na 9 rokov (osoba / partner)",
+        "<h3>Výklad dvojíc</h3>", "<dt>Partneri – Osobnostné číslo: ",
+        "name=\"format\" value=\"pdf\"", ">Spoločná mriežka</text>"}) {
     EXPECT_NE(page.body.find(shown), std::string::npos) << shown << "\n" << page.body;
   }
-  for (const char* absent : {"<?xml", "<img", "<style", "<script", "<title>x"}) {
+  // The combined grid is the page's own drawing, titled as the page names it ("Spolocna" nowhere).
+  for (const char* absent : {"<?xml", "<img", "<style", "<script", "<title>x", "Spolocna"}) {
     EXPECT_EQ(page.body.find(absent), std::string::npos) << absent;
   }
   const std::string posted = HiddenForm(page.body);
@@ -573,6 +574,80 @@ TEST_F(SiteTest, TheComparisonPageAndItsDownloads) {
                                     std::string("attachment; filename=\"") + file.fileName + "\"")),
               answer.headers.end())
         << file.format;
+  }
+}
+
+// The page without its inline chart, which writes as the chart does.
+std::string OutsideTheChart(std::string page) {
+  const std::size_t svg = page.find("<svg");
+  if (svg != std::string::npos) page.erase(svg, page.find("</svg>", svg) + 6 - svg);
+  return page;
+}
+
+struct WordingCase {
+  const char* what;
+  Answer answer;
+  std::vector<std::string> shown;  // texts the page must hold, as written on it
+};
+
+// Every page the site serves reads in written Slovak: its own sentences, headings, buttons and
+// labels, and the names of the values, while the values stay as the chart shows them. No page
+// holds the chart's or the window's wording of any of it outside the chart itself.
+TEST_F(SiteTest, EveryPageReadsInWrittenSlovak) {
+  const std::string pinned = std::string(kWorkedExample) + "&today=2025-03-07";
+  const WordingCase cases[] = {
+      {"the form",
+       AnswerWithoutChart("GET", "/", "", settings_),
+       {"<title>Numerologický horoskop</title>", "<legend>Dátum narodenia:</legend>",
+        "<label for=\"Input1\">deň</label>", "<label for=\"I_Rodne\">Rodné priezvisko:</label>",
+        "<label for=\"I_Rok\">Rok prognózy:</label>",
+        "<label for=\"Partner-I_Rodne\">Rodné priezvisko:</label>",
+        "<p class=\"hint\">Nepovinné: s druhou osobou je výsledkom ich porovnanie.</p>",
+        "type=\"submit\">Prepočítaj</button>"}},
+      {"the result page",
+       Chart(pinned),
+       {"<h1>Numerologický horoskop</h1>", "Horoskop; jeho hodnoty sú nižšie ako text.",
+        "<dt>Údaje narodenia:</dt><dd>7.3.1968 - JAN NOVAK (KRAL)</dd>",
+        "<dt>Osobnostné číslo:</dt><dd>7-Skusenost</dd>", "<h3>Deväťročné životné cykly</h3>",
+        "<h3>Vrcholy</h3>", "<dt>Úskalia:</dt><dd>4,1,3,3</dd>", "<h3>Mriežky</h3>",
+        "<caption>3. mriežka za slobodna</caption>", "<caption>Prognóza na 9 rokov</caption>",
+        "<th scope=\"col\">Ročná vibrácia</th>", "<h3>Výklad prognózy</h3>",
+        "<dt>Prognóza – ročná vibrácia (2025): ", "aria-label=\"Stiahnuť\"",
+        "value=\"pdf\">PDF na tlač</button>", "value=\"form\">Nový výpočet</button>"}},
+      {"the comparison page",
+       Chart(pinned + "&" + kPartner),
+       {"<title>Porovnanie dvoch osôb</title>", "<h1>Porovnanie dvoch osôb</h1>",
+        "<p id=\"Popis\">Spoločná mriežka oboch osôb; jej čísla sú nižšie ako text.</p>",
+        "<h2 id=\"Hodnoty\">Hodnoty oboch osôb</h2>", "<th scope=\"col\">Súčet</th>",
+        "<th scope=\"row\">Karmický súčet</th>", "<caption>Spoločná mriežka</caption>",
+        "<th scope=\"col\">Ročná vibrácia</th>", "<h3>Výklad dvojíc</h3>",
+        "<dt>Partneri – Osobnostné číslo: ", "value=\"form\">Nový výpočet</button>"}},
+      {"an unknown page",
+       AnswerWithoutChart("GET", "/nic", "", settings_),
+       {"<h1>Nenájdené</h1>", "<p>Taká stránka tu nie je.</p>",
+        "<a href=\"/\">Späť na formulár</a>"}},
+      {"a method not allowed",
+       AnswerWithoutChart("PUT", "/chart", "", settings_),
+       {"<h1>Nepovolená metóda</h1>", "<p>Táto adresa túto metódu neberie.</p>"}},
+      {"a request not understood",
+       Chart("name=a+b&today=2025-13-01"),
+       {"<h1>Chybná požiadavka</h1>", "<p>Dátum today má tvar YYYY-MM-DD!</p>"}},
+  };
+  const std::vector<std::string> chartWording{
+      "Numerologicky",  "Prepocitaj", "Datum narodenia", "Rodne priezvisko:",
+      "Rok prognozy:",  "Nepovinne",  "Udaje",           "Osobnostne cislo",
+      "Karmicky sucet", "Mriezky",    "mriezka",         "cervene",
+      "Prognoza",       "Vyklad",     "Sucet",           "osob<",
+      "osob;",          "Spolocna",   "Novy vypocet",    "Stiahnut\"",
+      "Nenajdene",      "Spat na",    "metoda",          "poziadavka"};
+  for (const WordingCase& c : cases) {
+    const std::string page = OutsideTheChart(c.answer.body);
+    for (const std::string& shown : c.shown) {
+      EXPECT_NE(page.find(shown), std::string::npos) << c.what << ": " << shown << "\n" << page;
+    }
+    for (const std::string& word : chartWording) {
+      EXPECT_EQ(page.find(word), std::string::npos) << c.what << ": " << word;
+    }
   }
 }
 

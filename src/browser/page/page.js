@@ -75,15 +75,15 @@
     section.className = 'own-texts';
     section.setAttribute('aria-labelledby', 'Texty');
     section.innerHTML =
-        '<h2 id="Texty">Vlastne texty vykladu</h2>\n' +
-        '<p class="hint">Subor textov, ako ho zapise numchart-cli --export-texts; plati nad ' +
-        'dodanymi textami, kym stranku nezatvorite.</p>\n' +
-        '<p class="field"><label for="Subor">Subor textov:</label>' +
+        '<h2 id="Texty">Vlastné texty výkladu</h2>\n' +
+        '<p class="hint">Súbor textov, ako ho zapíše numchart-cli --export-texts; platí nad ' +
+        'dodanými textami, kým stránku nezatvoríte.</p>\n' +
+        '<p class="field"><label for="Subor">Súbor textov:</label>' +
         '<input id="Subor" type="file" accept=".json,application/json"></p>\n' +
         '<p class="remember"><input id="Zapamataj" type="checkbox">' +
-        '<label for="Zapamataj">Zapamataj v tomto prehliadaci</label></p>\n' +
+        '<label for="Zapamataj">Zapamätaj v tomto prehliadači</label></p>\n' +
         '<p id="Stav" role="status"></p>\n' +
-        '<p><button id="Zabudni" type="button">Zabudni vlastne texty</button></p>\n';
+        '<p><button id="Zabudni" type="button">Zabudni vlastné texty</button></p>\n';
     return section;
   }
 
@@ -104,7 +104,7 @@
 
     function showOwnTextsState(section) {
       section.querySelector('#Stav').textContent =
-          own ? 'Platia vlastne texty zo suboru ' + own.name + '.' : 'Platia dodane texty.';
+          own ? 'Platia vlastné texty zo súboru ' + own.name + '.' : 'Platia dodané texty.';
       section.querySelector('#Zapamataj').checked = Boolean(own && localStorage.getItem(ownTextsKey));
     }
 

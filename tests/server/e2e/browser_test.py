@@ -44,6 +44,26 @@ PHONE = {"width": 360, "height": 740, "pixelRatio": 3.0}
 WORKED = ["7", "3", "1968", "Jan Novak", "Kral"]
 # The worked example, its hour, place and year of the chart left empty, then a partner.
 COMPARED = WORKED + ["", "", ""] + ["29", "2", "1984", 'Eva "Mráz"', "Kováčová", "14:30", "Košice"]
+# The form's labels as a person reads them, in written Slovak.
+LABELS = ("deň", "mesiac", "rok", "Meno a priezvisko:", "Rodné priezvisko:", "Hodina PCH:",
+          "Miesto narodenia:", "Rok prognózy:")
+# Headings a reader sees on a chart's page and on a comparison's, as the browser renders them:
+# (elements, the text one of them has or, ending in "…", starts with).
+RESULT_HEADINGS = [
+    ("h1", "Numerologický horoskop"), ("h2", "Hodnoty horoskopu"),
+    ("dt", "Osobnostné číslo:"), ("dt", "Číslo sebarealizácie za slobodna:"),
+    ("h3", "Deväťročné životné cykly"), ("dt", "Úskalia:"), ("h3", "Mriežky"),
+    ("caption", "2. mriežka"), ("caption", "Prognóza na 9 rokov"), ("th", "Ročná vibrácia"),
+    ("h3", "Výklad prognózy"), ("dt", "Prognóza – ročná vibrácia (…"),
+    ("button", "PDF na tlač"), ("button", "Nový výpočet"),
+]
+COMPARISON_HEADINGS = [
+    ("h1", "Porovnanie dvoch osôb"), ("h2", "Hodnoty oboch osôb"),
+    ("caption", "Čísla oboch osôb, ich súčty a rozdiely"), ("th", "Súčet"),
+    ("th", "Osobnostné číslo"), ("caption", "Spoločná mriežka"),
+    ("caption", "Prognóza na 9 rokov (osoba / partner)"), ("h3", "Výklad dvojíc"),
+    ("dt", "Partneri – Osobnostné číslo: …"), ("button", "Nový výpočet"),
+]
 
 
 def start_server(server, work):
@@ -110,6 +130,15 @@ def type_like_a_person(driver, texts):
             press(driver, Keys.TAB)
         if text:
             press(driver, text)
+
+
+def check_headings(driver, name, headings):
+    """Each heading as the browser shows it: the rendered text of some element of its kind."""
+    for tag, text in headings:
+        shown = [e.text.strip() for e in driver.find_elements(By.TAG_NAME, tag)]
+        found = [s for s in shown if s.startswith(text[:-1])] if text.endswith("…") else \
+            [s for s in shown if s == text]
+        check(found, "%s: no %s reads %r among %s" % (name, tag, text, shown[:40]))
 
 
 def wait_for(driver, css):
@@ -187,10 +216,10 @@ def wait_for_download(folder, name):
 
 def form_page(driver, base, axe, work):
     driver.get(base + "/")
-    check(driver.title == "Numerologicky horoskop", "title " + driver.title)
-    for label in ("den", "mesiac", "rok", "Meno a priezvisko:", "Rodne priezvisko:",
-                  "Hodina PCH:", "Miesto narodenia:", "Rok prognozy:"):
+    check(driver.title == "Numerologický horoskop", "title " + driver.title)
+    for label in LABELS:
         field_labelled(driver, label)
+    check(driver.find_element(By.ID, "Spust").text == "Prepočítaj", "the button is not Prepočítaj")
     weight = driver.execute_script(
         "return getComputedStyle(document.getElementById('Spust')).fontWeight")
     check(weight in ("700", "bold"), "the style sheet was not applied: " + weight)
@@ -208,6 +237,7 @@ def keyboard_to_pdf(driver, base, axe, work, downloads):
     svg = driver.find_element(By.CSS_SELECTOR, "svg.chart")
     check(svg.get_attribute("role") == "img", "the chart is not an image to a reader")
     check(driver.find_element(By.ID, "Hodnoty").is_displayed(), "no values")
+    check_headings(driver, "result", RESULT_HEADINGS)
     check_page(driver, axe, "result", work)
     press(driver, Keys.TAB)
     focused = driver.switch_to.active_element
@@ -221,8 +251,8 @@ def new_calculation(driver, axe, work):
     driver.find_element(By.ID, "Novy").click()
     wait_for(driver, "#Spust")
     check(field_labelled(driver, "Meno a priezvisko:").get_attribute("value") == "Jan Novak",
-          "Novy vypocet does not keep the texts")
-    check(field_labelled(driver, "den").get_attribute("value") == "7", "the day is lost")
+          "Nový výpočet does not keep the texts")
+    check(field_labelled(driver, "deň").get_attribute("value") == "7", "the day is lost")
     check_page(driver, axe, "again", work)
 
 
@@ -258,14 +288,15 @@ def bad_day(driver, base, axe, work):
 
 def comparison(driver, base, axe, work, downloads):
     """Both persons typed into one form give their comparison; its PDF is the comparison's and
-    "Novy vypocet" brings both persons back."""
+    "Nový výpočet" brings both persons back."""
     submit_form(driver, base, COMPARED)
     wait_for(driver, "svg.combined")
-    check(driver.find_element(By.TAG_NAME, "h1").text == "Porovnanie dvoch osob", "no comparison")
+    check(driver.find_element(By.TAG_NAME, "h1").text == "Porovnanie dvoch osôb", "no comparison")
     titles = [e.text for e in driver.find_elements(By.CSS_SELECTOR, ".persons dd")]
     check(len(titles) == 2 and titles[0] == "7.3.1968 - JAN NOVAK (KRAL)"
           and titles[1].startswith('29.2.1984 - EVA "MR'), "the titles read %s" % titles)
     check(driver.find_element(By.CSS_SELECTOR, "table.compared").is_displayed(), "no values")
+    check_headings(driver, "comparison", COMPARISON_HEADINGS)
     check_page(driver, axe, "comparison", work)
     full_page_screenshot(driver, os.path.join(work, "comparison-full.png"))
     press(driver, Keys.TAB)
@@ -275,7 +306,7 @@ def comparison(driver, base, axe, work, downloads):
     driver.find_element(By.ID, "Novy").click()
     wait_for(driver, "#Spust")
     check(driver.find_element(By.ID, "Partner-I_Meno").get_attribute("value") == 'Eva "Mráz"',
-          "Novy vypocet does not keep the partner")
+          "Nový výpočet does not keep the partner")
 
 
 def partner_refused(driver, base, axe, work):
@@ -290,7 +321,7 @@ def partner_refused(driver, base, axe, work):
 
 def not_found(driver, base, axe, work):
     driver.get(base + "/nic")
-    check(driver.find_element(By.TAG_NAME, "h1").text == "Nenajdene", "no 404 heading")
+    check(driver.find_element(By.TAG_NAME, "h1").text == "Nenájdené", "no 404 heading")
     check_page(driver, axe, "not-found", work)
 
 
