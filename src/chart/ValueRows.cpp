@@ -12,6 +12,13 @@ std::string CaptionOf(const ValueRow& row) {
   return caption;
 }
 
+std::string ChallengesLabel(std::string label, Wording wording) {
+  if (wording == Wording::kDocument && label.starts_with(kChallengesName.caption)) {
+    label.replace(0, kChallengesName.caption.size(), std::string(kChallengesName.heading) + ":");
+  }
+  return label;
+}
+
 const ValueRow* FindValueRow(std::string_view key) {
   const auto found = std::find_if(kValueRows.begin(), kValueRows.end(),
                                   [&](const ValueRow& row) { return row.name.key == key; });

@@ -80,6 +80,10 @@ inline constexpr std::array<ValueRow, 30> kValueRows{{
     Captioned("growth_tarot", kGrowthTarotRow, "Tarot rastu"),
 }};
 
+// The challenges' label "Uskalia: 4,1,3,3" as the chart's form writes it, or headed as a client's
+// document heads the challenges: "Úskalia: 4,1,3,3".
+std::string ChallengesLabel(std::string label, Wording wording);
+
 // The row's caption as the result page writes it: a birth surname's row with "sl." before
 // its colon ("Cislo sebarealizacie sl.:").
 std::string CaptionOf(const ValueRow& row);

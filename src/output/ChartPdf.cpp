@@ -18,20 +18,11 @@ namespace {
 
 constexpr int kChartFontPixels = 12;
 
-// The challenges' label "Uskalia: 4,1,3,3" as the chart writes it, or headed as a document
-// heads the challenges: "Úskalia: 4,1,3,3".
-std::string ChallengesLine(std::string label, Wording wording) {
-  if (wording == Wording::kDocument && label.starts_with(kChallengesName.caption)) {
-    label.replace(0, kChallengesName.caption.size(), std::string(kChallengesName.heading) + ":");
-  }
-  return label;
-}
-
 // The texts under the chart: the challenges, then after an empty line the forecast's table.
 std::vector<std::string> LinesUnderChart(const std::string& challenges,
                                          std::span<const ForecastYear> forecast, Wording wording) {
   std::vector<std::string> lines;
-  if (!challenges.empty()) lines.push_back(ChallengesLine(challenges, wording));
+  if (!challenges.empty()) lines.push_back(ChallengesLabel(challenges, wording));
   const std::vector<std::string> table = ForecastTableLines(forecast, wording);
   if (!table.empty() && !lines.empty()) lines.emplace_back();
   lines.insert(lines.end(), table.begin(), table.end());

@@ -1,5 +1,6 @@
 #include "pages/ResultPage.h"
 
+#include "chart/ValueRows.h"
 #include "pages/HtmlPage.h"
 #include "pages/InlineSvg.h"
 #include "pages/ValuesHtml.h"
@@ -13,7 +14,8 @@ constexpr std::string_view kChartAttributes =
 
 std::string ChartFigure(const ChartResult& chart) {
   return "<figure>\n" + InlineSvg(chart.svg, kChartAttributes) +
-         "<figcaption>\n<p id=\"Uskalia\">" + HtmlEscaped(chart.label) +
+         "<figcaption>\n<p id=\"Uskalia\">" +
+         HtmlEscaped(ChallengesLabel(std::string(chart.label), Wording::kDocument)) +
          "</p>\n<p id=\"Popis\">Horoskop; jeho hodnoty sú nižšie ako text.</p>\n</figcaption>\n"
          "</figure>\n";
 }

@@ -93,7 +93,7 @@ struct StatusCase {
 
 TEST_F(SiteTest, StatusesAndWhatThePageShows) {
   const StatusCase cases[] = {
-      {"worked example", kWorkedExample, 200, "Uskalia: 4,1,3,3"},
+      {"worked example", kWorkedExample, 200, "Úskalia: 4,1,3,3"},
       {"bad month still draws", "day=7&month=13&year=1968&name=a+b", 200, "Chybne zadany mesiac!"},
       {"no blank in the name", "day=7&month=3&year=1968&name=jan", 422,
        "Zadane vstupne udaje su chybne!"},

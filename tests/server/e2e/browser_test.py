@@ -232,7 +232,7 @@ def keyboard_to_pdf(driver, base, axe, work, downloads):
     submit_form(driver, base, WORKED)
     wait_for_chart(driver)
     label = driver.find_element(By.ID, "Uskalia").text
-    check(label == "Uskalia: 4,1,3,3", "the label reads " + repr(label))
+    check(label == "Úskalia: 4,1,3,3", "the label reads " + repr(label))
     check(not driver.find_elements(By.TAG_NAME, "img"), "the result page holds a picture")
     svg = driver.find_element(By.CSS_SELECTOR, "svg.chart")
     check(svg.get_attribute("role") == "img", "the chart is not an image to a reader")
@@ -261,7 +261,7 @@ def diacritics(driver, base, axe, work):
                                "Banská Bystrica", "2030"])
     wait_for_chart(driver)
     label = driver.find_element(By.ID, "Uskalia").text
-    check(re.fullmatch(r"Uskalia: \d+,\d+,\d+,\d+", label), "the label reads " + repr(label))
+    check(re.fullmatch(r"Úskalia: \d+,\d+,\d+,\d+", label), "the label reads " + repr(label))
     check(driver.find_element(By.CSS_SELECTOR, "input[name=forecast_year]").get_attribute(
         "value") == "2030", "the year of the chart is not carried")
     check_page(driver, axe, "result-diacritics", work)

@@ -92,7 +92,7 @@ worked='day=7&month=3&year=1968&name=jan+novak&birth_surname=kral'
 for i in 1 2 3 4; do
   page=$(curl -s -f "${secure[@]}" "https://localhost:$https/chart?$worked") ||
     fail "HTTPS request $i failed"
-  grep -q 'Uskalia: 4,1,3,3' <<<"$page" || fail "HTTPS request $i has no chart page"
+  grep -q 'Úskalia: 4,1,3,3' <<<"$page" || fail "HTTPS request $i has no chart page"
 done
 for log in first second; do
   grep -q ' GET /chart 200 ' "$work/$log.log" || fail "the $log instance answered no chart"
