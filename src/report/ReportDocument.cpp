@@ -137,6 +137,10 @@ std::unique_ptr<QTextDocument> InterpretationsDocument(
   for (const Interpretation& interpretation : interpretations) {
     groups.push_back(AddInterpretation(cursor, interpretation));
   }
+  // The layout is drawn right after it is made: keeping its shaping saves doing it again.
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
+  }
   cursor.endEditBlock();
   KeepHeadingsWithTheirTexts(*document, groups);
   return document;
