@@ -1,12 +1,9 @@
 #include "browser/DeviceChart.h"
 
-#include <exception>
-
 #include "document/DocumentOfRun.h"
 #include "records/RunContext.h"
 #include "records/ShortLivedDirectory.h"
 #include "records/Windows1250.h"
-#include "run/FieldErrors.h"
 #include "run/Run.h"
 
 namespace numchart {
@@ -56,18 +53,8 @@ void Draw(const FieldTexts& texts, const Today& today, const TextLibrary& librar
 
 DeviceChart MakeDeviceChart(const FieldTexts& texts, const Today& today, const TextLibrary& library,
                             const std::filesystem::path& shortLivedParent) {
-  DeviceChart chart;
-  try {
-    Draw(texts, today, library, shortLivedParent, chart);
-  } catch (const FieldRefusal& error) {
-    chart = DeviceChart();
-    chart.state = DeviceChart::State::kRefused;
-    chart.messages.push_back(error.what());
-  } catch (const std::exception& error) {
-    chart = DeviceChart();
-    chart.messages.push_back(error.what());
-  }
-  return chart;
+  return ChartOrWhyNot<DeviceChart>(
+      [&](DeviceChart& chart) { Draw(texts, today, library, shortLivedParent, chart); });
 }
 
 }  // namespace numchart

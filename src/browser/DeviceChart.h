@@ -1,11 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
-#include "chart/RecordingCanvas.h"
-#include "document/ChartDocument.h"
+#include "document/ChartOfRun.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
 #include "texts/TextLibrary.h"
@@ -14,13 +11,7 @@ namespace numchart {
 
 // A chart made on the user's device, without Qt: the run's drawing recorded, not painted,
 // which is all the SVG, the values and the JSON are made of.
-struct DeviceChart {
-  enum class State { kChart, kRefused, kFailed } state = State::kFailed;
-  std::vector<std::string> messages;  // UTF-8, in the order the run gave them
-  std::string label;                  // "Uskalia: 4,1,3,3", UTF-8
-  std::vector<RecordingCanvas::Call> calls;
-  ChartDocument document;
-};
+using DeviceChart = ChartOfRun;
 
 // One run with a fresh run context and a private directory of short-lived files under the
 // parent, gone before this returns; the chart is made as of the day in the year of the chart

@@ -3,14 +3,12 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
-#include <exception>
 
 #include "document/DocumentOfRun.h"
 #include "offscreen/LocaleToday.h"
 #include "offscreen/OffscreenFrontEnd.h"
 #include "offscreen/OffscreenRun.h"
 #include "records/Windows1250.h"
-#include "run/FieldErrors.h"
 #include "run/Run.h"
 
 namespace numchart {
@@ -33,26 +31,10 @@ void Draw(const FieldTexts& texts, const Today& today, const SiteSettings& site,
   chart.document = DocumentOfRun(texts, result, chart.calls, chart.messages, site.texts);
 }
 
-WebChart RefusedChart(const std::string& message) {
-  WebChart chart;
-  chart.state = WebChart::State::kRefused;
-  chart.messages.push_back(message);
-  return chart;
-}
-
 }  // namespace
 
 WebChart MakeWebChart(const FieldTexts& texts, const Today& today, const SiteSettings& site) {
-  WebChart chart;
-  try {
-    Draw(texts, today, site, chart);
-  } catch (const FieldRefusal& error) {
-    return RefusedChart(error.what());
-  } catch (const std::exception& error) {
-    chart = WebChart();
-    chart.messages.push_back(error.what());
-  }
-  return chart;
+  return ChartOrWhyNot<WebChart>([&](WebChart& chart) { Draw(texts, today, site, chart); });
 }
 
 Today TodayOfRequest(const ChartRequest& request) {

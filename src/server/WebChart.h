@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/RecordingCanvas.h"
-#include "document/ChartDocument.h"
+#include "document/ChartOfRun.h"
 #include "run/FieldTexts.h"
 #include "run/Today.h"
 #include "server/ChartRequest.h"
@@ -14,16 +13,10 @@
 
 namespace numchart {
 
-// A chart made for the web: what numchart-cli --output makes of the same texts, in memory.
-struct WebChart {
-  enum class State { kChart, kRefused, kFailed } state = State::kFailed;
-  std::vector<std::string> messages;  // UTF-8, in the order the run gave them
-  std::string label;                  // "Uskalia: 4,1,3,3", UTF-8
+// A chart made for the web: what numchart-cli --output makes of the same texts, in memory,
+// and its picture for the PNG and the JPEG.
+struct WebChart : ChartOfRun {
   QImage image;
-  std::vector<RecordingCanvas::Call> calls;  // the run's drawing, for PDF and SVG
-  // The texts, the day, the chart's values, the forecast, the messages and the texts of the
-  // site's library that apply.
-  ChartDocument document;
 };
 
 // One run on the site's background with a fresh run context and a private directory of
