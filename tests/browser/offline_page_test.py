@@ -2,7 +2,8 @@
 """numchart.html in a real browser with the network off: headless Chromium opens it from file://,
 fills the form, sees the chart inline with the command line's drawing and every heading in
 written Slovak, downloads its SVG and JSON (the command line's bytes), prints the chart alone on
-one A4 page, compares two persons, is refused a blank name and a file that is not a texts file;
+one A4 page, compares two persons, is refused a blank name and a file that is not a texts file,
+takes a practitioner's own texts from a file, keeps them over a reload and forgets them;
 axe-core finds nothing on any page, the policy refuses nothing, nothing fits a phone badly, and
 the page asks for nothing but itself.
 
@@ -183,6 +184,43 @@ def refusals(driver, axe, work):
     check(state.startswith("Súbor nie-texty.json sa nedá použiť:"), "the texts file: " + state)
 
 
+def wait_for_state(driver, expected):
+    """The own texts' state line once it reads as expected; a status, not an alert."""
+    server_browser.WebDriverWait(driver, server_browser.WAIT_SECONDS).until(
+        lambda d: d.find_element(By.ID, "Stav").text == expected)
+    check(driver.find_element(By.ID, "Stav").get_attribute("role") == "status",
+          "the state line is not a status: " + expected)
+
+
+def own_texts(driver, work, url):
+    """A practitioner's own texts from a file head the chart's texts, outlive a reload when
+    "Zapamätaj" is ticked, and "Zabudni vlastné texty" forgets them there too."""
+    path = os.path.join(work, "moje texty.json")
+    with open(path, "w", encoding="utf-8") as file:
+        json.dump({"format": "numchart-texts", "version": 1, "entries": [
+            {"key": "personal_number", "value": "7", "title": "Môj nadpis sedmičky",
+             "text": "Vlastný výklad sedmičky."}]}, file, ensure_ascii=False)
+    driver.find_element(By.ID, "Subor").send_keys(path)
+    wait_for_state(driver, "Platia vlastné texty zo súboru moje texty.json.")
+    driver.find_element(By.ID, "Zapamataj").click()
+    open_page(driver, url)
+    wait_for_state(driver, "Platia vlastné texty zo súboru moje texty.json.")
+    check(driver.find_element(By.ID, "Zapamataj").is_selected(), "the texts were not kept")
+    fill(driver, WORKED)
+    driver.find_element(By.ID, "Spust").click()
+    server_browser.wait_for_chart(driver)
+    page = driver.find_element(By.TAG_NAME, "main").text
+    check("Môj nadpis sedmičky" in page and "Vlastný výklad sedmičky." in page,
+          "the chart's texts are not the own ones")
+    driver.find_element(By.ID, "Novy").click()
+    server_browser.wait_for(driver, "#Zabudni")
+    driver.find_element(By.ID, "Zabudni").click()
+    wait_for_state(driver, "Platia dodané texty.")
+    open_page(driver, url)
+    wait_for_state(driver, "Platia dodané texty.")
+    check(not driver.find_element(By.ID, "Zapamataj").is_selected(), "the texts are still kept")
+
+
 def requests_beyond_the_page(driver, url):
     """Every request the page made that is not the page itself or a download made on it (the
     browser's own pages, such as the tab it opens with, are not the page's)."""
@@ -231,6 +269,7 @@ def run(page, cli, work):
         chart_and_downloads(driver, axe, work, downloads, cli)
         compared(driver, axe, work)
         refusals(driver, axe, work)
+        own_texts(driver, work, url)
         asked = requests_beyond_the_page(driver, url)
         check(not asked, "the page asked for %s" % asked)
         phone = start_browser(profiles[1], downloads, phone=True)

@@ -103,7 +103,10 @@
     let lastFields = {};
 
     function showOwnTextsState(section) {
-      section.querySelector('#Stav').textContent =
+      const state = section.querySelector('#Stav');
+      // A refused file made the line an alert; the texts in force are a status again.
+      state.setAttribute('role', 'status');
+      state.textContent =
           own ? 'Platia vlastné texty zo súboru ' + own.name + '.' : 'Platia dodané texty.';
       section.querySelector('#Zapamataj').checked = Boolean(own && localStorage.getItem(ownTextsKey));
     }
