@@ -23,21 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // One finished run of the worked example, drawn and recorded as numchart-cli does it.
-class CliOutputsTest : public ::testing::Test {
+class CliOutputsTest : public testing::WorkedExampleSuite {
  protected:
-  static void SetUpTestSuite() {
-    run_ = new testing::WorkedExampleRun;
-    frontEnd_ = &run_->frontEnd;
-    result_ = &run_->result;
-  }
-  static void TearDownTestSuite() { delete run_; }
-
   void SetUp() override { directory_ = testing::FreshTestDirectory(); }
   void TearDown() override { fs::remove_all(directory_); }
 
-  static inline testing::WorkedExampleRun* run_ = nullptr;
-  static inline OffscreenFrontEnd* frontEnd_ = nullptr;
-  static inline RunResult* result_ = nullptr;
   fs::path directory_;
 };
 

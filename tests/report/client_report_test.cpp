@@ -47,15 +47,8 @@ std::string Flat(const std::vector<std::string>& pages) {
 }
 
 // The worked example's chart, run once; each test writes its report with texts of its own.
-class ClientReportTest : public ::testing::Test {
+class ClientReportTest : public testing::WorkedExampleSuite {
  protected:
-  static void SetUpTestSuite() {
-    run_ = new testing::WorkedExampleRun;
-    frontEnd_ = &run_->frontEnd;
-    result_ = &run_->result;
-  }
-  static void TearDownTestSuite() { delete run_; }
-
   // The text of the report's pages.
   static std::vector<std::string> ReportPages(std::span<const Interpretation> texts,
                                               const ReportHeader& header = {}) {
@@ -65,10 +58,6 @@ class ClientReportTest : public ::testing::Test {
     testing::WriteTestFile("report.pdf", pdf.toStdString());
     return testing::PdfPages("report.pdf");
   }
-
-  static inline testing::WorkedExampleRun* run_ = nullptr;
-  static inline OffscreenFrontEnd* frontEnd_ = nullptr;
-  static inline RunResult* result_ = nullptr;
 };
 
 void ExpectNumberedPages(const std::vector<std::string>& pages) {

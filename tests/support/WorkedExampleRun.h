@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "offscreen/OffscreenFrontEnd.h"
@@ -25,6 +27,26 @@ struct WorkedExampleRun {
 
   OffscreenFrontEnd frontEnd;
   RunResult result;
+};
+
+// A suite whose tests share one run of the worked example, made before the first of them.
+class WorkedExampleSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = new WorkedExampleRun;
+    frontEnd_ = &run_->frontEnd;
+    result_ = &run_->result;
+  }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+
+  static inline OffscreenFrontEnd* frontEnd_ = nullptr;
+  static inline RunResult* result_ = nullptr;
+
+ private:
+  static inline WorkedExampleRun* run_ = nullptr;
 };
 
 }  // namespace numchart::testing
