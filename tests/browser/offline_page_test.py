@@ -17,7 +17,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "server",
@@ -253,13 +252,8 @@ def run(page, cli, work):
     # Every character percent-encoded as the browser writes it: the work folder is the clone's,
     # whose path may hold blanks and accents of its own.
     url = pathlib.Path(folder, "numchart.html").as_uri()
-    profiles = [tempfile.mkdtemp(prefix="numchart-chromium-") for _ in range(2)]
-    downloads = os.path.join(work, "downloads")
-    os.makedirs(downloads)
-    drivers = []
-    try:
-        driver = start_browser(profiles[0], downloads)
-        drivers.append(driver)
+    with server_browser.browsers(work, start_browser) as (open_browser, downloads):
+        driver = open_browser()
         open_page(driver, url)
         check(driver.title == "Numerologický horoskop", "title " + driver.title)
         for label in server_browser.LABELS:
@@ -272,16 +266,10 @@ def run(page, cli, work):
         own_texts(driver, work, url)
         asked = requests_beyond_the_page(driver, url)
         check(not asked, "the page asked for %s" % asked)
-        phone = start_browser(profiles[1], downloads, phone=True)
-        drivers.append(phone)
+        phone = open_browser(phone=True)
         on_a_phone(phone, axe, work, url)
         asked = requests_beyond_the_page(phone, url)
         check(not asked, "the page on a phone asked for %s" % asked)
-    finally:
-        for driver in drivers:
-            driver.quit()
-        for profile in profiles:
-            shutil.rmtree(profile, ignore_errors=True)
     print("numchart.html drew, downloaded and refused with the network off; screenshots in "
           + work)
 

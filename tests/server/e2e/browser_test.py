@@ -11,6 +11,7 @@ refused.png, bad-day.png, not-found.png, comparison.png, comparison-full.png,
 partner-refused.png, and phone-*.png for the same pages on a phone.
 """
 import base64
+import contextlib
 import gzip
 import hashlib
 import json
@@ -390,37 +391,54 @@ def on_a_phone(driver, base, work):
     check(ratio == 3 and 300 < width <= 360, "the chart is %s CSS pixels at scale %s" % (width, ratio))
 
 
-def run(server, work):
-    axe = load_axe()
-    process, base = start_server(server, work)
-    profiles = [tempfile.mkdtemp(prefix="numchart-chromium-") for _ in range(2)]
+@contextlib.contextmanager
+def browsers(work, start=start_browser):
+    """Opens browsers on demand (start(profile, downloads, phone)), each with a profile of its
+    own, all downloading into work/downloads; on leaving, every one is closed and its profile
+    removed."""
     downloads = os.path.join(work, "downloads")
     os.makedirs(downloads)
-    drivers = []
+    drivers, profiles = [], []
+
+    def open_browser(phone=False):
+        profiles.append(tempfile.mkdtemp(prefix="numchart-chromium-"))
+        drivers.append(start(profiles[-1], downloads, phone))
+        return drivers[-1]
+
     try:
-        driver = start_browser(profiles[0], downloads)
-        drivers.append(driver)
-        form_page(driver, base, axe, work)
-        keyboard_to_pdf(driver, base, axe, work, downloads)
-        new_calculation(driver, axe, work)
-        diacritics(driver, base, axe, work)
-        refused(driver, base, axe, work)
-        bad_day(driver, base, axe, work)
-        comparison(driver, base, axe, work, downloads)
-        partner_refused(driver, base, axe, work)
-        not_found(driver, base, axe, work)
-        phone = start_browser(profiles[1], downloads, phone=True)
-        drivers.append(phone)
-        on_a_phone(phone, base, work)
+        yield open_browser, downloads
     finally:
         for driver in drivers:
             driver.quit()
         for profile in profiles:
             shutil.rmtree(profile, ignore_errors=True)
+
+
+def run(server, work):
+    axe = load_axe()
+    process, base = start_server(server, work)
+    try:
+        with browsers(work) as (open_browser, downloads):
+            checks_on_a_computer(open_browser(), base, axe, work, downloads)
+            on_a_phone(open_browser(phone=True), base, work)
+    finally:
         process.terminate()
         process.wait(timeout=WAIT_SECONDS)
     print("The browser typed, submitted, downloaded and checked every page; screenshots in "
           + work)
+
+
+def checks_on_a_computer(driver, base, axe, work, downloads):
+    """Every page on a computer's screen, one after the other in the same browser."""
+    form_page(driver, base, axe, work)
+    keyboard_to_pdf(driver, base, axe, work, downloads)
+    new_calculation(driver, axe, work)
+    diacritics(driver, base, axe, work)
+    refused(driver, base, axe, work)
+    bad_day(driver, base, axe, work)
+    comparison(driver, base, axe, work, downloads)
+    partner_refused(driver, base, axe, work)
+    not_found(driver, base, axe, work)
 
 
 def main():
