@@ -5,6 +5,7 @@
 #include "document/ComparisonDocument.h"
 #include "document/ComparisonJson.h"
 #include "pages/ComparisonPage.h"
+#include "pages/HtmlPage.h"
 #include "pages/Pages.h"
 #include "pages/ResultPage.h"
 #include "svg/ChartSvg.h"
@@ -17,7 +18,8 @@ namespace {
 std::string Actions(bool comparison) {
   std::string html =
       "<div class=\"actions\">\n<div class=\"downloads\" role=\"group\" "
-      "aria-label=\"Stiahnuť\">\n";
+      "aria-label=\"" +
+      std::string(kDownloadsLabel) + "\">\n";
   if (!comparison) {
     html +=
         "<button id=\"Tlacit\" class=\"download pdf\" type=\"button\">Tlačiť</button>\n"
@@ -25,8 +27,8 @@ std::string Actions(bool comparison) {
   }
   return html +
          "<button id=\"Stiahnut-json\" class=\"download json\" type=\"button\">JSON</button>\n"
-         "</div>\n<p class=\"again\"><button id=\"Novy\" class=\"again\" type=\"button\">Nový "
-         "výpočet</button></p>\n</div>\n";
+         "</div>\n<p class=\"again\"><button id=\"Novy\" class=\"again\" type=\"button\">" +
+         std::string(kAgainCaption) + "</button></p>\n</div>\n";
 }
 
 DeviceAnswer Refused(const DeviceRequest& request, std::vector<std::string> messages) {

@@ -14,4 +14,10 @@ inline constexpr Words kCombinedGridName{"Spolocna mriezka", "Spoločná mriežk
 // A person whose chart does not show the full grid adds no marks.
 GridValues CombinedGrid(const ChartValues& first, const ChartValues& second);
 
+// The combined grid titled as the client's documents head it, for drawing it there.
+inline GridValues HeadedForDocuments(GridValues combined) {
+  combined.title = kCombinedGridName.heading;
+  return combined;
+}
+
 }  // namespace numchart

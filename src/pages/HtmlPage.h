@@ -9,6 +9,11 @@ namespace numchart {
 // The title of the form and of the chart's page.
 inline constexpr std::string_view kChartPageTitle = "Numerologický horoskop";
 
+// The result page's actions, the server's and the offline page's alike: the group of
+// downloads and the button back to the form.
+inline constexpr std::string_view kDownloadsLabel = "Stiahnuť";
+inline constexpr std::string_view kAgainCaption = "Nový výpočet";
+
 // What a table's cell shows for no value.
 inline constexpr std::string_view kNoValueMark = "-";
 

@@ -108,10 +108,9 @@ SheetTable ForecastTable(const Comparison& comparison) {
 
 void PaintGridSheet(QPainter& painter, const ComparedCharts& charts) {
   double top = PaintHeading(painter, Utf8(std::string(kGridsName.heading)), charts);
-  std::array<GridValues, 3> grids{PersonsFullGrid(charts.persons[0], 1),
-                                  PersonsFullGrid(charts.persons[1], 2),
-                                  charts.comparison.combinedGrid};
-  grids[2].title = kCombinedGridName.heading;
+  const std::array<GridValues, 3> grids{PersonsFullGrid(charts.persons[0], 1),
+                                        PersonsFullGrid(charts.persons[1], 2),
+                                        HeadedForDocuments(charts.comparison.combinedGrid)};
   const double width = (kContentWidth - 2 * kGridGap) / 3;
   for (std::size_t grid = 0; grid < grids.size(); ++grid) {
     const QRectF box(kPadding + static_cast<double>(grid) * (width + kGridGap), top, width,

@@ -40,13 +40,14 @@ std::string FormatButton(std::string_view format, std::string_view id, std::stri
 std::string ResultActions(const ChartRequest& pinned) {
   std::string html =
       "<form class=\"actions\" method=\"post\" action=\"/chart\" accept-charset=\"UTF-8\">\n" +
-      HiddenFields(pinned) + "<div class=\"downloads\" role=\"group\" aria-label=\"Stiahnuť\">\n";
+      HiddenFields(pinned) + "<div class=\"downloads\" role=\"group\" aria-label=\"" +
+      std::string(kDownloadsLabel) + "\">\n";
   for (const ChartDownload& download : ChartDownloads()) {
     const std::string name(download.name);
     html += FormatButton(name, "Stiahnut-" + name, "download " + name, download.caption);
   }
   return html + "</div>\n<p class=\"again\">" +
-         FormatButton(kFormFormat, "Novy", "again", "Nový výpočet") + "</p>\n</form>\n";
+         FormatButton(kFormFormat, "Novy", "again", kAgainCaption) + "</p>\n</form>\n";
 }
 
 }  // namespace numchart
